@@ -1,0 +1,8 @@
+#pragma once
+
+namespace widgets {
+class TApplication;
+}
+
+// What the program sets up before it builds its window: title, icon, fonts.
+void prepareApplication(widgets::TApplication &application);

@@ -1,0 +1,16 @@
+#include "startup.h"
+#include "talvin1.h"
+
+#include "widgets/tapplication.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication qtApplication(argc, argv);
+    widgets::TApplication application;
+    prepareApplication(application);
+    TForm1 window;
+    window.show();
+    return QApplication::exec();
+}

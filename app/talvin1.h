@@ -1,0 +1,100 @@
+#pragma once
+
+#include "diagrams/raydiagram.h"
+#include "chart/incidencesweep.h"
+
+#include <QWidget>
+
+namespace widgets {
+class TButton;
+class TChart;
+class TEdit;
+class TGroupBox;
+class TImage;
+class TLabel;
+class TLineSeries;
+class TPageControl;
+class TRadioButton;
+class TShape;
+class TTabSheet;
+class TUpDown;
+}
+
+// The main window: it owns every control and carries their handlers. Each
+// handler is thin and hands its controls to the routine that does the work.
+class TForm1 : public QWidget
+{
+public:
+    TForm1();
+
+    // Controls, in the layout's declaration order.
+    widgets::TPageControl *PageControl1;
+    widgets::TTabSheet *TabSheet1;
+    widgets::TTabSheet *TabSheet2;
+    widgets::TShape *Shape1;
+    widgets::TImage *pic;
+    widgets::TShape *talvin;
+    widgets::TGroupBox *GroupBox1;
+    widgets::TLabel *Label1;
+    widgets::TLabel *Label3;
+    widgets::TLabel *Label4;
+    widgets::TEdit *alphatxt;
+    widgets::TEdit *lambb;
+    widgets::TEdit *lambv;
+    widgets::TEdit *lambr;
+    widgets::TButton *comcalc;
+    widgets::TEdit *ntxt;
+    widgets::TUpDown *updown;
+    widgets::TRadioButton *optdev;
+    widgets::TRadioButton *optdisp;
+    widgets::TLabel *etikvert;
+    widgets::TLabel *etikrouge;
+    widgets::TLabel *etikbleu;
+    widgets::TLabel *etikincident;
+    widgets::TChart *Chart1;
+    widgets::TLineSeries *Series1;
+    widgets::TLineSeries *Series2;
+    widgets::TLineSeries *Series3;
+    widgets::TTabSheet *TabSheet3;
+    widgets::TGroupBox *GroupBox2;
+    widgets::TLabel *Label2;
+    widgets::TLabel *Label5;
+    widgets::TLabel *Label6;
+    widgets::TEdit *alpha2txt;
+    widgets::TEdit *lambb2;
+    widgets::TEdit *lambv2;
+    widgets::TEdit *lambr2;
+    widgets::TEdit *n2txt;
+    widgets::TUpDown *UpDown1;
+    widgets::TRadioButton *optdev2;
+    widgets::TRadioButton *optdisp2;
+    widgets::TButton *comcalc2;
+    widgets::TImage *pic2;
+    widgets::TShape *Shape2;
+    widgets::TLabel *etikincident2;
+    widgets::TLabel *etikvert2;
+    widgets::TLabel *etikbleu2;
+    widgets::TLabel *etikrouge2;
+    widgets::TImage *Image1;
+
+    // Handlers.
+    void FormCreate(QObject *Sender);
+    void comcalcclick(QObject *Sender);
+    void oncalcclick2(QObject *Sender);
+    void graphique();
+
+private:
+    void buildLayout();
+    void buildReflectionTab();
+    void buildChartTab();
+    void buildTransmissionTab();
+    void setTabOrder();
+    void wireEvents();
+
+    diagrams::RayDiagramControls reflectionControls() const;
+    diagrams::RayDiagramControls transmissionControls() const;
+    chart::SweepControls sweepControls() const;
+};
+
+// The one main window, set as soon as it exists.
+extern TForm1 *Form1;

@@ -1,0 +1,12 @@
+#include "buildform.h"
+
+#include "app/startup.h"
+
+#include "widgets/tapplication.h"
+
+std::unique_ptr<TForm1> buildForm()
+{
+    static const bool prepared = (prepareApplication(widgets::TApplication::instance()), true);
+    Q_UNUSED(prepared);
+    return std::make_unique<TForm1>();
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "app/talvin1.h"
+
+#include <memory>
+
+// The main window, built as the program builds it (title, fonts, resources).
+std::unique_ptr<TForm1> buildForm();

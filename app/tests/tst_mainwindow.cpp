@@ -1,0 +1,320 @@
+#include "buildform.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/reportspy.h"
+
+#include "optics/calcstate.h"
+#include "widgets/tbutton.h"
+#include "widgets/tchart.h"
+#include "widgets/tcolor.h"
+#include "widgets/tedit.h"
+#include "widgets/tgroupbox.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tpagecontrol.h"
+#include "widgets/tradiobutton.h"
+#include "widgets/tupdown.h"
+
+#include <QAbstractButton>
+#include <QFontInfo>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QToolButton>
+
+using namespace widgets;
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_form = buildForm(); }
+    void cleanup() { m_form.reset(); }
+
+    void windowFrame();
+    void controlPlacement_data();
+    void controlPlacement();
+    void fieldDefaults_data();
+    void fieldDefaults();
+    void captionsFitTheirBoxes();
+    void everyInputIsNamedForScreenReaders();
+    void groupBoxesFollowTheRightEdge();
+    void tabOrder();
+    void createdState();
+    void logoIsDrawnTransparently();
+    void createErrorLeavesLaterStepsUndone();
+
+private:
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        T *found = m_form->findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestMainWindow::windowFrame()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Talvin"));
+    QCOMPARE(TApplication::instance().title(), QStringLiteral("Talvins"));
+    QCOMPARE(m_form->size(), QSize(776, 470));
+    QCOMPARE(m_form->pos(), QPoint(195, 113));
+    QCOMPARE(m_form->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(m_form->PageControl1->activePage(), m_form->TabSheet1);
+    const QTabBar *tabs = m_form->PageControl1->tabBar();
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Talvin réflexion"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Graphiques"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Talvin transmission"));
+    for (QWidget *page : {static_cast<QWidget *>(m_form->TabSheet1), static_cast<QWidget *>(m_form->TabSheet2),
+                          static_cast<QWidget *>(m_form->TabSheet3)})
+        QCOMPARE(page->size(), QSize(768, 442));
+}
+
+void TestMainWindow::controlPlacement_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+
+    const auto row = [](const char *name, const char *parent, QRect geometry) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry;
+    };
+    row("Shape1", "TabSheet1", {189, 405, 224, 17});
+    row("pic", "TabSheet1", {2, 6, 600, 400});
+    row("talvin", "TabSheet1", {189, 405, 224, 17});
+    row("GroupBox1", "TabSheet1", {628, 1, 124, 404});
+    row("Image1", "GroupBox1", {39, 345, 50, 50});
+    row("alphatxt", "GroupBox1", {43, 37, 38, 21});
+    row("lambb", "GroupBox1", {36, 135, 50, 21});
+    row("lambv", "GroupBox1", {36, 170, 50, 21});
+    row("lambr", "GroupBox1", {36, 203, 50, 21});
+    row("comcalc", "GroupBox1", {29, 67, 70, 25});
+    row("ntxt", "GroupBox1", {36, 257, 50, 21});
+    row("updown", "GroupBox1", {81, 37, 15, 21});
+    row("optdev", "GroupBox1", {7, 291, 68, 16});
+    row("optdisp", "GroupBox1", {8, 310, 100, 18});
+    row("Chart1", "TabSheet2", {6, 3, 752, 428});
+    row("pic2", "TabSheet3", {10, 5, 600, 432});
+    row("Shape2", "TabSheet3", {181, 199, 238, 6});
+    row("GroupBox2", "TabSheet3", {628, 1, 124, 404});
+    row("alpha2txt", "GroupBox2", {43, 37, 38, 21});
+    row("lambb2", "GroupBox2", {37, 161, 50, 21});
+    row("lambv2", "GroupBox2", {37, 196, 50, 21});
+    row("lambr2", "GroupBox2", {37, 229, 50, 21});
+    row("n2txt", "GroupBox2", {37, 279, 50, 21});
+    row("UpDown1", "GroupBox2", {81, 37, 15, 21});
+    row("optdev2", "GroupBox2", {6, 346, 68, 16});
+    row("optdisp2", "GroupBox2", {7, 365, 100, 18});
+    row("comcalc2", "GroupBox2", {29, 67, 70, 25});
+    // Labels size themselves; only their corners are laid out.
+    row("etikvert", "TabSheet1", {464, 27, 0, 0});
+    row("etikrouge", "TabSheet1", {508, 55, 0, 0});
+    row("etikbleu", "TabSheet1", {491, 38, 0, 0});
+    row("etikincident", "TabSheet1", {87, 15, 0, 0});
+    row("Label1", "GroupBox1", {49, 18, 0, 0});
+    row("Label3", "GroupBox1", {5, 113, 0, 0});
+    row("Label4", "GroupBox1", {18, 241, 0, 0});
+    row("etikincident2", "TabSheet3", {87, 15, 0, 0});
+    row("etikvert2", "TabSheet3", {464, 27, 0, 0});
+    row("etikbleu2", "TabSheet3", {491, 38, 0, 0});
+    row("etikrouge2", "TabSheet3", {508, 55, 0, 0});
+    row("Label2", "GroupBox2", {49, 18, 0, 0});
+    row("Label5", "GroupBox2", {6, 139, 0, 0});
+    row("Label6", "GroupBox2", {19, 263, 0, 0});
+}
+
+void TestMainWindow::controlPlacement()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+
+    const QWidget *widget = control(name.toLatin1().constData());
+    QCOMPARE(widget->parentWidget()->objectName(), parent);
+    if (geometry.isEmpty())
+        QCOMPARE(widget->pos(), geometry.topLeft());
+    else
+        QCOMPARE(widget->geometry(), geometry);
+}
+
+void TestMainWindow::fieldDefaults_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("background");
+
+    const QColor window = QPalette().color(QPalette::Base);
+    QTest::newRow("alphatxt") << "alphatxt" << "0" << window;
+    QTest::newRow("lambb") << "lambb" << "450" << toQColor(clAqua);
+    QTest::newRow("lambv") << "lambv" << "550" << toQColor(clLime);
+    QTest::newRow("lambr") << "lambr" << "700" << toQColor(clRed);
+    QTest::newRow("ntxt") << "ntxt" << "1200" << window;
+    QTest::newRow("alpha2txt") << "alpha2txt" << "0" << window;
+    QTest::newRow("lambb2") << "lambb2" << "450" << toQColor(clAqua);
+    QTest::newRow("lambv2") << "lambv2" << "550" << toQColor(clLime);
+    QTest::newRow("lambr2") << "lambr2" << "700" << toQColor(clRed);
+    QTest::newRow("n2txt") << "n2txt" << "1200" << window;
+}
+
+void TestMainWindow::fieldDefaults()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QColor, background);
+
+    const auto *field = control<TEdit>(name.toLatin1().constData());
+    QCOMPARE(field->text(), text);
+    QCOMPARE(field->palette().color(QPalette::Base), background);
+}
+
+void TestMainWindow::captionsFitTheirBoxes()
+{
+    const auto radios = m_form->findChildren<TRadioButton *>();
+    for (const TRadioButton *radio : radios)
+    {
+        QStyleOptionButton option;
+        option.initFrom(radio);
+        option.text = radio->text();
+        const QRect text = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, radio);
+        QVERIFY2(radio->fontMetrics().horizontalAdvance(radio->text()) <= text.width(), qPrintable(radio->objectName()));
+    }
+    for (const TButton *button : {m_form->comcalc, m_form->comcalc2})
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) + 12 <= button->width());
+    const auto labels = m_form->findChildren<TLabel *>();
+    for (const TLabel *label : labels) {
+        const QWidget *box = label->parentWidget();
+        if (dynamic_cast<const TGroupBox *>(box))
+            QVERIFY2(label->geometry().right() < box->width(), qPrintable(label->objectName()));
+    }
+    const QTabBar *tabs = m_form->PageControl1->tabBar();
+    QVERIFY(tabs->tabRect(2).right() < tabs->width());
+    QCOMPARE(m_form->Label3->width(), 113);
+    QCOMPARE(m_form->etikbleu->width(), 6);
+    QVERIFY(m_form->etikbleu->height() >= 12 && m_form->etikbleu->height() <= 14);
+}
+
+void TestMainWindow::everyInputIsNamedForScreenReaders()
+{
+    const auto fields = m_form->findChildren<TEdit *>();
+    QCOMPARE(fields.size(), 10);
+    for (const TEdit *field : fields)
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+    const auto buttons = m_form->findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons)
+        QVERIFY2(!button->accessibleName().isEmpty(), qPrintable(button->objectName()));
+    QCOMPARE(m_form->lambv->accessibleName(), QStringLiteral("Longueurs d'ondes (nm) : vert"));
+}
+
+void TestMainWindow::groupBoxesFollowTheRightEdge()
+{
+    m_form->show();
+    m_form->resize(900, 520);
+    m_form->PageControl1->setActivePage(m_form->TabSheet3);
+    for (const QWidget *box : {static_cast<QWidget *>(m_form->GroupBox1), static_cast<QWidget *>(m_form->GroupBox2)}) {
+        QCOMPARE(box->parentWidget()->width(), 892);
+        QCOMPARE(box->geometry().right() + 1, 892 - 16);
+        QCOMPARE(box->y(), 1);
+        QCOMPARE(box->size(), QSize(124, 404));
+    }
+    QCOMPARE(m_form->pic->geometry(), QRect(2, 6, 600, 400));
+    QCOMPARE(m_form->Chart1->geometry(), QRect(6, 3, 752, 428));
+    m_form->resize(700, 400);
+    QCOMPARE(m_form->GroupBox2->x(), 692 - 16 - 124);
+}
+
+void TestMainWindow::tabOrder()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    const QStringList reflection = {"alphatxt", "lambb", "lambv", "lambr", "comcalc", "ntxt", "optdev"};
+    m_form->alphatxt->setFocus();
+    for (const QString &name : reflection) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    m_form->PageControl1->setActivePage(m_form->TabSheet3);
+    const QStringList transmission = {"alpha2txt", "lambb2", "lambv2", "lambr2", "n2txt", "optdev2", "comcalc2"};
+    m_form->alpha2txt->setFocus();
+    for (const QString &name : transmission) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(m_form->updown->upButton()->focusPolicy(), Qt::NoFocus);
+}
+
+void TestMainWindow::createdState()
+{
+    QCOMPARE(optics::calc.xcentre, 300);
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
+    QVERIFY(m_form->pic->hasPicture());
+    const QImage &drawing = m_form->pic->existingCanvas()->bitmap();
+    QCOMPARE(drawing.size(), QSize(600, 400));
+    QCOMPARE(drawing.convertToFormat(QImage::Format_RGB32), [] {
+        QImage white(600, 400, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        return white;
+    }());
+    QVERIFY(!m_form->pic2->hasPicture());
+    for (const TLabel *label : {m_form->etikbleu, m_form->etikvert, m_form->etikrouge, m_form->etikincident})
+        QCOMPARE(label->caption(), QStringLiteral("0"));
+    QVERIFY(m_form->optdev->isChecked() && m_form->optdev2->isChecked());
+    QVERIFY(!m_form->optdisp->isChecked() && !m_form->optdisp2->isChecked());
+    QCOMPARE(m_form->updown->position(), 0);
+    QCOMPARE(m_form->updown->max(), 90);
+    QCOMPARE(m_form->UpDown1->max(), 90);
+}
+
+void TestMainWindow::logoIsDrawnTransparently()
+{
+    const QImage logo = m_form->Image1->existingCanvas()->bitmap();
+    QCOMPARE(logo.size(), QSize(50, 50));
+    const QImage source(QStringLiteral(":/mirlak.bmp"));
+    QCOMPARE(source.size(), QSize(46, 45));
+    QCOMPARE(logo.copy(0, 0, 46, 45), source.convertToFormat(logo.format()));
+    QCOMPARE(logo.pixelColor(47, 10), QColor(Qt::white));
+    QCOMPARE(logo.pixelColor(10, 47), QColor(Qt::white));
+
+    const QImage shown = m_form->GroupBox1->grab().toImage();
+    m_form->Image1->hide();
+    const QImage behind = m_form->GroupBox1->grab().toImage();
+    const QPoint corner = m_form->Image1->pos();
+    for (const QPoint margin : {QPoint(48, 48), QPoint(47, 2), QPoint(3, 46), QPoint(0, 0)})
+        QCOMPARE(shown.pixelColor(corner + margin), behind.pixelColor(corner + margin));
+    QVERIFY(behind.pixelColor(corner + QPoint(48, 48)) != QColor(Qt::white));
+    int logoPixels = 0;
+    for (int y = 0; y < 45; ++y) {
+        for (int x = 0; x < 46; ++x) {
+            if (source.pixelColor(x, y) != QColor(Qt::white)) {
+                ++logoPixels;
+                QCOMPARE(shown.pixelColor(corner + QPoint(x, y)), source.pixelColor(x, y));
+            }
+        }
+    }
+    QVERIFY(logoPixels > 100);
+    QCOMPARE(m_form->Image1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(m_form->Image1->toolTip(), QStringLiteral("@"));
+}
+
+// The steps after the failing one are not done: the title keeps what it had.
+void TestMainWindow::createErrorLeavesLaterStepsUndone()
+{
+    ReportSpy reports;
+    m_form->Chart1->setLeftAxisTitle(QString());
+    m_form->ntxt->setText(QStringLiteral("2000"));
+    optics::calc.xcentre = 7;
+    TApplication::instance().runReported([this]() { m_form->FormCreate(m_form.get()); });
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+    QCOMPARE(reports.reports().front().caption, QStringLiteral("Talvins"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QString());
+    QCOMPARE(optics::calc.xcentre, 7);
+}
+
+TALVIN_GUI_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The platform style with the indicator sizes and spacings the layout was
+// drawn for, so that every caption fits the box the layout gives it.
+class WindowsMetricsStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
+                    const QWidget *widget = nullptr) const override;
+};

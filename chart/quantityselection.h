@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace widgets {
+class TChart;
+class TRadioButton;
+}
+
+namespace chart {
+
+// One quantity radio button's click: its twin on the other tab takes the
+// same state first (its own handler running nested when that checks it),
+// then this tab's diagram is redrawn, the chart swept and the vertical axis
+// titled after the button. An error anywhere ends the whole chain.
+void selectQuantity(const widgets::TRadioButton &chosen, widgets::TRadioButton &twin,
+                    const std::function<void()> &redrawOwnDiagram, const std::function<void()> &sweep,
+                    widgets::TChart &chart);
+
+}

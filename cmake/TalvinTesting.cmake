@@ -1,0 +1,15 @@
+# talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
+# One Qt Test executable registered with CTest. GUI tests run on Qt's
+# offscreen platform, with the French decimal comma pinned for label texts.
+function(talvin_add_test name)
+    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
+    add_test(NAME ${name} COMMAND ${name})
+    if(ARG_GUI)
+        target_link_libraries(${name} PRIVATE talvintestsupport)
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT
+            "QT_QPA_PLATFORM=offscreen;LC_ALL=;LANG=C.UTF-8;LC_NUMERIC=fr_FR.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
+    endif()
+endfunction()

@@ -1,0 +1,7 @@
+#include "calcstate.h"
+
+namespace optics {
+
+CalcState calc;
+
+}

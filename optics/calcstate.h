@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+namespace optics {
+
+// The state shared by both ray diagrams and the incidence sweep. Each
+// computation writes a variable before it reads it, so only xcentre, set once
+// at start-up, carries over from one computation to the next. The widths are
+// part of the arithmetic: a value stored here is rounded to its member's type
+// and later steps read the rounded value.
+struct CalcState
+{
+    std::int32_t xcentre = 0;
+    std::int32_t xinc = 0;
+    std::int32_t yinc = 0;
+    std::int32_t xdif = 0;
+    std::int32_t ydif = 0;
+    std::int32_t ntraits = 0;
+    double alpha = 0;
+    double sinalpha = 0;
+    double beta = 0;
+    double sinbeta = 0;
+    float lambdab = 0;
+    float lambdav = 0;
+    float lambdar = 0;
+};
+
+// The one instance, alive for the whole run and never reset.
+extern CalcState calc;
+
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace optics {
+
+// First-order grating equation, lambda in nanometres and N in lines per
+// millimetre:
+//   reflection    sin(beta) = 1e-6 * lambda * N - sin(alpha)
+//   transmission  sin(beta) = sin(alpha) - 1e-6 * lambda * N
+// Each is evaluated in extended precision in the order written and rounded
+// once, to double, as it is stored into sinbeta.
+double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence);
+double transmissionSinBeta(float lambda, std::int32_t ntraits, double sinalpha);
+
+// beta in radians from the stored sinbeta; throws InvalidOperation outside -1..1.
+double diffractionAngle(double sinbeta);
+
+// What a label shows and the chart plots, in degrees, narrowed to single.
+float diffractionAngleDegrees(double beta);
+float reflectionDeviation(double beta, long double incidenceDegrees);
+float transmissionDeviation(double beta, double alpha);
+
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Receives what the application's error report would show, for as long as
+// it lives.
+class ReportSpy
+{
+public:
+    struct Report
+    {
+        QString caption;
+        QString text;
+    };
+
+    ReportSpy();
+    ~ReportSpy();
+    ReportSpy(const ReportSpy &) = delete;
+    ReportSpy &operator=(const ReportSpy &) = delete;
+
+    const QList<Report> &reports() const { return m_reports; }
+    QStringList texts() const;
+    void clear() { m_reports.clear(); }
+
+private:
+    QList<Report> m_reports;
+};

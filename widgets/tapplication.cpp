@@ -1,0 +1,86 @@
+#include "tapplication.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLocale>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace widgets {
+
+namespace {
+TApplication *theApplication = nullptr;
+}
+
+TApplication::TApplication()
+{
+    Q_ASSERT(!theApplication);
+    theApplication = this;
+    readDecimalSeparator();
+    qApp->installEventFilter(this);
+}
+
+TApplication::~TApplication()
+{
+    theApplication = nullptr;
+}
+
+TApplication &TApplication::instance()
+{
+    Q_ASSERT(theApplication);
+    return *theApplication;
+}
+
+QString TApplication::reportText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void TApplication::handleException(const std::exception &error) noexcept
+{
+    const QString text = reportText(QString::fromUtf8(error.what()));
+    cancelMouseCapture();
+    if (m_errorSink) {
+        m_errorSink(m_title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+// A button held down when the report opens would otherwise keep repeating
+// behind the modal box.
+void TApplication::cancelMouseCapture()
+{
+    if (QWidget *grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const auto widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *button = qobject_cast<QAbstractButton *>(widget); button && button->isDown())
+            button->setDown(false);
+    }
+}
+
+void TApplication::readDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    m_decimalSeparator = point.isEmpty() ? QStringLiteral(".") : point;
+}
+
+bool TApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    return QObject::eventFilter(watched, event);
+}
+
+bool TApplication::openWebAddress(const QString &address) const
+{
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace widgets {
+
+// The application object: its title, the standard error report, the user's
+// decimal separator and the opening of web addresses. One instance lives
+// beside the QApplication for the whole run.
+class TApplication : public QObject
+{
+public:
+    TApplication();
+    ~TApplication() override;
+
+    static TApplication &instance();
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+
+    // Runs code that Qt called into. An error escaping it is reported here
+    // and goes no further: no exception may cross a Qt frame.
+    template<typename Code>
+    bool runReported(Code &&code) noexcept
+    {
+        try {
+            code();
+            return true;
+        } catch (const std::exception &error) {
+            handleException(error);
+            return false;
+        }
+    }
+
+    void handleException(const std::exception &error) noexcept;
+
+    // The text a report shows for a message: a final "." is added unless
+    // the message is empty or already ends in "." or a character below it.
+    static QString reportText(const QString &message);
+
+    // Tests receive the reports here instead of a message box.
+    using ErrorSink = std::function<void(const QString &caption, const QString &text)>;
+    void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
+
+    QString decimalSeparator() const { return m_decimalSeparator; }
+
+    bool openWebAddress(const QString &address) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void readDecimalSeparator();
+    static void cancelMouseCapture();
+
+    QString m_title;
+    QString m_decimalSeparator;
+    ErrorSink m_errorSink;
+};
+
+}

@@ -1,0 +1,16 @@
+#include "tbutton.h"
+
+#include "tapplication.h"
+
+namespace widgets {
+
+TButton::TButton(const QString &caption, QWidget *parent)
+    : QPushButton(caption, parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this]() {
+        if (OnClick)
+            TApplication::instance().runReported([this]() { OnClick(this); });
+    });
+}
+
+}

@@ -1,0 +1,88 @@
+#include "tcanvas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace widgets {
+
+TCanvas::TCanvas(QSize size, std::function<void()> changed)
+    : m_bitmap(size, QImage::Format_RGB32)
+    , m_changed(std::move(changed))
+{
+    m_bitmap.fill(Qt::white);
+}
+
+TColor TCanvas::pixel(int x, int y) const
+{
+    return fromQColor(QColor(m_bitmap.pixel(x, y)));
+}
+
+void TCanvas::plot(int x, int y, QRgb colour)
+{
+    if (x >= 0 && y >= 0 && x < m_bitmap.width() && y < m_bitmap.height())
+        reinterpret_cast<QRgb *>(m_bitmap.scanLine(y))[x] = colour;
+}
+
+// Fills the pixels x1..x2-1 by y1..y2-1 that lie on the bitmap.
+void TCanvas::fill(int x1, int y1, int x2, int y2, QRgb colour)
+{
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, m_bitmap.width());
+    y2 = std::min(y2, m_bitmap.height());
+    for (int y = y1; y < y2; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(m_bitmap.scanLine(y));
+        std::fill(row + std::min(x1, x2), row + x2, colour);
+    }
+}
+
+void TCanvas::rectangle(int x1, int y1, int x2, int y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+    const QRgb pen = toQColor(m_pen).rgb();
+    fill(x1, y1, x2, y2, pen);
+    fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, toQColor(m_brush).rgb());
+    m_changed();
+}
+
+// Bresenham's line from one end to the other, stopping before the last pixel.
+void TCanvas::polyline(QPoint from, QPoint to)
+{
+    const QRgb pen = toQColor(m_pen).rgb();
+    const int dx = std::abs(to.x() - from.x());
+    const int dy = -std::abs(to.y() - from.y());
+    const int stepX = from.x() < to.x() ? 1 : -1;
+    const int stepY = from.y() < to.y() ? 1 : -1;
+    int error = dx + dy;
+    int x = from.x();
+    int y = from.y();
+    while (x != to.x() || y != to.y()) {
+        plot(x, y, pen);
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += stepX;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += stepY;
+        }
+    }
+    m_changed();
+}
+
+void TCanvas::draw(int x, int y, const QImage &picture)
+{
+    QPainter painter(&m_bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, picture);
+    painter.end();
+    m_changed();
+}
+
+}

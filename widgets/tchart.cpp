@@ -1,0 +1,100 @@
+#include "tchart.h"
+
+#include "tapplication.h"
+
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QLinearGradient>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <limits>
+
+namespace widgets {
+
+TChart::TChart(QWidget *parent)
+    : QChartView(parent)
+    , m_bottom(new QValueAxis)
+    , m_left(new QValueAxis)
+{
+    QChart *shown = chart();
+    shown->legend()->hide();
+    shown->setBackgroundRoundness(0);
+    shown->layout()->setContentsMargins(0, 0, 0, 0);
+    QLinearGradient shading(0, 0, 0, 1);
+    shading.setCoordinateMode(QGradient::ObjectBoundingMode);
+    shading.setColorAt(0, toQColor(gradientTop));
+    shading.setColorAt(1, toQColor(clWhite));
+    shown->setBackgroundBrush(shading);
+    shown->addAxis(m_bottom, Qt::AlignBottom);
+    shown->addAxis(m_left, Qt::AlignLeft);
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+}
+
+TLineSeries *TChart::addSeries(TColor colour)
+{
+    auto *line = new QLineSeries;
+    chart()->addSeries(line);
+    line->attachAxis(m_bottom);
+    line->attachAxis(m_left);
+    m_series.push_back(std::make_unique<TLineSeries>(line, colour, [this]() { markChanged(); }));
+    return m_series.back().get();
+}
+
+void TChart::setTitle(const QString &title)
+{
+    chart()->setTitle(title);
+}
+
+void TChart::setBottomAxis(double minimum, double maximum, const QString &title)
+{
+    m_bottom->setRange(minimum, maximum);
+    m_bottom->setTitleText(title);
+}
+
+QString TChart::leftAxisTitle() const
+{
+    return m_left->titleText();
+}
+
+void TChart::setLeftAxisTitle(const QString &title)
+{
+    if (title != m_left->titleText())
+        m_left->setTitleText(title);
+}
+
+// Points change in bursts of hundreds; the curves and the range follow once,
+// when the event loop next runs.
+void TChart::markChanged()
+{
+    if (m_refreshPending)
+        return;
+    m_refreshPending = true;
+    QMetaObject::invokeMethod(this, [this]() {
+        TApplication::instance().runReported([this]() { refresh(); });
+    }, Qt::QueuedConnection);
+}
+
+void TChart::refresh()
+{
+    m_refreshPending = false;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const auto &series : m_series) {
+        series->shown()->replace(series->points());
+        for (const QPointF &point : series->points()) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
+    }
+    if (low > high)
+        return;
+    if (low == high) {
+        low -= 1;
+        high += 1;
+    }
+    m_left->setRange(low, high);
+}
+
+}

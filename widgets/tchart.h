@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tcolor.h"
+#include "tlineseries.h"
+
+#include <QChartView>
+
+#include <memory>
+#include <vector>
+
+class QValueAxis;
+
+namespace widgets {
+
+// A flat line chart: a title, a horizontal axis of fixed range, a vertical
+// axis ranged to the points after every change, no legend, and a background
+// shading from light grey at the top to white at the bottom that shows
+// through the plot area.
+class TChart : public QChartView
+{
+public:
+    explicit TChart(QWidget *parent);
+
+    TLineSeries *addSeries(TColor colour);
+    void setTitle(const QString &title);
+    void setBottomAxis(double minimum, double maximum, const QString &title);
+    QString leftAxisTitle() const;
+    void setLeftAxisTitle(const QString &title);
+
+    QValueAxis *bottomAxis() const { return m_bottom; }
+    QValueAxis *leftAxis() const { return m_left; }
+
+    static constexpr TColor gradientTop = 0xE4E4E4;
+
+private:
+    void markChanged();
+    void refresh();
+
+    QValueAxis *m_bottom;
+    QValueAxis *m_left;
+    std::vector<std::unique_ptr<TLineSeries>> m_series;
+    bool m_refreshPending = false;
+};
+
+}

@@ -1,0 +1,89 @@
+#include "tedit.h"
+
+#include "tapplication.h"
+#include "tupdown.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+namespace widgets {
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    connect(this, &QLineEdit::textChanged, this, [this]() {
+        TApplication::instance().runReported([this]() { changed(); });
+    });
+}
+
+void TEdit::changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TEdit::assignText(const QString &text)
+{
+    if (text == this->text())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setText(text);
+    }
+    changed();
+}
+
+bool TEdit::stepUpDown(const QKeyEvent *event)
+{
+    if (!m_upDown || !m_upDown->arrowKeys())
+        return false;
+    if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
+        return false;
+    m_upDown->step(event->key() == Qt::Key_Up ? TUpDownDirection::updUp : TUpDownDirection::updDown);
+    return true;
+}
+
+// Keys that type no character (arrows, Delete, function keys) never reach
+// the filter; every character a key types does, control characters included.
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (stepUpDown(event))
+        return;
+    const QString typed = event->text();
+    if (!OnKeyPress || typed.isEmpty() || event->key() == Qt::Key_Delete) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QString kept;
+    TApplication::instance().runReported([&]() {
+        for (QChar key : typed) {
+            OnKeyPress(this, key);
+            if (!key.isNull())
+                kept += key;
+        }
+    });
+    if (kept.isEmpty()) {
+        event->accept();
+        return;
+    }
+    if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent replaced(event->type(), event->key(), event->modifiers(), kept, event->isAutoRepeat());
+    QLineEdit::keyPressEvent(&replaced);
+}
+
+// Losing the focus to another window or to a popup menu is not leaving the
+// field for another control.
+void TEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (OnExit)
+        TApplication::instance().runReported([this]() { OnExit(this); });
+}
+
+}

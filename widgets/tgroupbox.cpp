@@ -1,0 +1,26 @@
+#include "tgroupbox.h"
+
+#include <QEvent>
+
+namespace widgets {
+
+TGroupBox::TGroupBox(const QString &caption, QWidget *parent)
+    : QGroupBox(caption, parent)
+{
+    setAutoFillBackground(true);
+}
+
+void TGroupBox::anchorTopRight()
+{
+    m_rightDistance = parentWidget()->width() - geometry().right() - 1;
+    parentWidget()->installEventFilter(this);
+}
+
+bool TGroupBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        move(parentWidget()->width() - m_rightDistance - width(), y());
+    return QGroupBox::eventFilter(watched, event);
+}
+
+}

@@ -1,0 +1,83 @@
+#include "timage.h"
+
+#include "tapplication.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace widgets {
+
+TImage::TImage(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+TCanvas &TImage::canvas()
+{
+    if (!m_canvas)
+        m_canvas = std::make_unique<TCanvas>(size(), [this]() { pictureChanged(); });
+    return *m_canvas;
+}
+
+void TImage::setTransparent(bool transparent)
+{
+    m_transparent = transparent;
+    update();
+}
+
+void TImage::pictureChanged()
+{
+    if (m_autoSize)
+        resize(m_canvas->bitmap().size());
+    update();
+}
+
+QImage TImage::transparentPicture() const
+{
+    const QImage &bitmap = m_canvas->bitmap();
+    const QRgb clear = bitmap.pixel(0, bitmap.height() - 1);
+    QImage picture = bitmap.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (row[x] == clear)
+                row[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return picture;
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    if (!m_canvas)
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_transparent ? transparentPicture() : m_canvas->bitmap());
+}
+
+void TImage::mouseMoveEvent(QMouseEvent *event)
+{
+    if (OnMouseMove) {
+        const QPoint at = event->position().toPoint();
+        TApplication::instance().runReported([&]() { OnMouseMove(this, event->modifiers(), at.x(), at.y()); });
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TImage::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QWidget::mousePressEvent(event);
+}
+
+// A click is a press and a release of the left button over the image.
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click && OnClick)
+        TApplication::instance().runReported([this]() { OnClick(this); });
+    QWidget::mouseReleaseEvent(event);
+}
+
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "events.h"
+#include "tcanvas.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace widgets {
+
+// An image showing a bitmap at its top-left corner. The bitmap is made, white
+// and of the image's own size, on the first access to the canvas; until then
+// the image shows nothing. Drawn transparently, the colour of the bitmap's
+// bottom-left pixel lets the parent show through.
+class TImage : public QWidget
+{
+public:
+    explicit TImage(QWidget *parent);
+
+    TCanvas &canvas();
+    bool hasPicture() const { return m_canvas != nullptr; }
+    const TCanvas *existingCanvas() const { return m_canvas.get(); }
+
+    void setTransparent(bool transparent);
+    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+
+    TNotifyEvent OnClick;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void pictureChanged();
+    QImage transparentPicture() const;
+
+    std::unique_ptr<TCanvas> m_canvas;
+    bool m_transparent = false;
+    bool m_autoSize = false;
+    bool m_pressed = false;
+};
+
+}

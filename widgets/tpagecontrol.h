@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+#include <vector>
+
+class QTabBar;
+
+namespace widgets {
+
+class TTabSheet;
+
+// Tabs over a stack of pages, each page filling the area inside a 4-pixel
+// frame below the tabs. Selecting a tab takes the focus onto the tab strip,
+// so a field of the page being hidden sees the focus leave.
+class TPageControl : public QWidget
+{
+public:
+    explicit TPageControl(QWidget *parent);
+
+    static constexpr int tabHeight = 24;
+    static constexpr int frame = 4;
+
+    TTabSheet *addPage(const QString &caption);
+    TTabSheet *activePage() const;
+    void setActivePage(TTabSheet *page);
+    QTabBar *tabBar() const { return m_tabs; }
+    QRect pageArea() const;
+
+    // Fills the parent's whole client area from now on.
+    void alignToClient();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void arrange();
+    void showPage(int index);
+
+    QTabBar *m_tabs;
+    std::vector<TTabSheet *> m_pages;
+};
+
+class TTabSheet : public QWidget
+{
+public:
+    using QWidget::QWidget;
+};
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tcolor.h"
+
+#include <QWidget>
+
+namespace widgets {
+
+// A rectangle: outlined with a one-pixel pen, filled with a solid brush or
+// hatched with vertical lines that leave what lies beneath visible.
+class TShape : public QWidget
+{
+public:
+    enum class BrushStyle { Solid, Vertical };
+
+    explicit TShape(QWidget *parent);
+
+    void setBrush(TColor colour, BrushStyle style);
+    void setPenColor(TColor colour);
+
+    // Hatch lines stand on every eighth column of the parent, as a brush
+    // aligned to the parent's origin would draw them.
+    static constexpr int hatchSpacing = 8;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    TColor m_brushColour = clWhite;
+    BrushStyle m_brushStyle = BrushStyle::Solid;
+    TColor m_penColour = clBlack;
+};
+
+}

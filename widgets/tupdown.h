@@ -1,0 +1,58 @@
+#pragma once
+
+#include "events.h"
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace widgets {
+
+class TEdit;
+
+// A spin button attached to an edit field: an up arrow above a down arrow,
+// repeating while held. Each step request goes to OnChangingEx before the
+// step; the new position is then written into the field as decimal text.
+class TUpDown : public QWidget
+{
+public:
+    explicit TUpDown(QWidget *parent);
+
+    void setAssociate(TEdit *field);
+    void setRange(int min, int max);
+    int min() const { return m_min; }
+    int max() const { return m_max; }
+    int position() const { return m_position; }
+    int increment() const { return m_increment; }
+    bool wrap() const { return m_wrap; }
+    bool arrowKeys() const { return m_arrowKeys; }
+
+    QToolButton *upButton() const { return m_up; }
+    QToolButton *downButton() const { return m_down; }
+
+    // One step request, from an arrow or an arrow key: an entry from Qt.
+    void step(TUpDownDirection direction);
+
+    TUDChangingEventEx OnChangingEx;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int startingPosition() const;
+    void writePosition(bool asChange);
+
+    TEdit *m_associate = nullptr;
+    QToolButton *m_up;
+    QToolButton *m_down;
+    int m_min = 0;
+    int m_max = 100;
+    int m_position = 0;
+    int m_increment = 1;
+    bool m_wrap = false;
+    bool m_arrowKeys = true;
+    bool m_attached = false;
+};
+
+}
