@@ -1,0 +1,305 @@
+#include "drawingcheck.h"
+
+#include "app/tests/buildform.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/reportspy.h"
+
+#include "optics/calcstate.h"
+#include "widgets/tbutton.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tradiobutton.h"
+
+#include <QSignalBlocker>
+
+using namespace widgets;
+
+Q_DECLARE_METATYPE(QList<QPoint>)
+
+namespace {
+
+enum Diagram { Reflection, Transmission };
+
+struct Tab
+{
+    TImage *drawing;
+    QPoint meeting;
+    std::array<TEdit *, 5> fields; // line density, blue, green, red, incidence
+    TLabel *incident;
+    std::array<TLabel *, 3> rays;
+    TRadioButton *deviation;
+    TRadioButton *diffraction;
+    TButton *calc;
+    QPoint labelOffsets[3];
+};
+
+Tab tabOf(TForm1 &form, Diagram diagram)
+{
+    if (diagram == Reflection)
+        return {form.pic,     {300, 400},     {form.ntxt, form.lambb, form.lambv, form.lambr, form.alphatxt},
+                form.etikincident, {form.etikbleu, form.etikvert, form.etikrouge},
+                form.optdev,  form.optdisp,   form.comcalc, {{0, 0}, {0, 0}, {0, 0}}};
+    return {form.pic2,     {300, 200},    {form.n2txt, form.lambb2, form.lambv2, form.lambr2, form.alpha2txt},
+            form.etikincident2, {form.etikbleu2, form.etikvert2, form.etikrouge2},
+            form.optdev2,  form.optdisp2, form.comcalc2, {{0, 10}, {-20, 10}, {-20, 10}}};
+}
+
+// Sets a text without running the field's own handler.
+void setQuietly(TEdit *field, const QString &text)
+{
+    const QSignalBlocker quiet(field);
+    field->setText(text);
+}
+
+void chooseQuietly(TRadioButton *button)
+{
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+}
+
+struct LabelState
+{
+    QString caption;
+    QPoint position;
+    bool operator==(const LabelState &) const = default;
+};
+
+LabelState stateOf(const TLabel *label)
+{
+    return {label->caption(), label->pos()};
+}
+
+constexpr std::array<TColor, 3> rayColours = {clBlue, clGreen, clRed};
+
+}
+
+class TestRayDiagram : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_form = buildForm(); }
+    void cleanup() { m_form.reset(); }
+
+    void rays_data();
+    void rays();
+    void fieldThatDoesNotParse_data();
+    void fieldThatDoesNotParse();
+    void transmissionBitmapKeepsItsLowerRows();
+    void transmissionTakesItsDimensionsFromTheReflectionArea();
+    void calcButtonsRecompute();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestRayDiagram::rays_data()
+{
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("blue");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QPoint>("incidentStart");
+    QTest::addColumn<QList<QPoint>>("ends");
+    QTest::addColumn<QStringList>("deviations");
+    QTest::addColumn<QStringList>("angles");
+
+    const auto row = [](const char *tag, Diagram diagram, const char *alpha, const char *blue, const char *lines,
+                        QPoint start, QList<QPoint> ends, QStringList deviations, QStringList angles) {
+        QTest::newRow(tag) << int(diagram) << QString::fromLatin1(alpha) << QString::fromLatin1(blue)
+                           << QString::fromLatin1(lines) << start << ends << deviations << angles;
+    };
+    const QStringList defaults = {"32,68°", "41,3°", "57,14°"};
+    row("reflection, defaults", Reflection, "0", "450", "1200", {300, 0}, {{516, 63}, {564, 99}, {636, 183}},
+        defaults, defaults);
+    row("reflection, alpha 30", Reflection, "30", "450", "1200", {100, 54}, {{316, 0}, {364, 5}, {436, 24}},
+        {"32,29°", "39,21°", "49,88°"}, {"02,29°", "09,21°", "19,88°"});
+    row("reflection, alpha 45", Reflection, "45", "450", "1200", {17, 117}, {{233, 6}, {281, 0}, {353, 4}},
+        {"35,38°", "42,3°", "52,64°"}, {"-09,62°", "-02,7°", "07,64°"});
+    row("reflection, alpha 90", Reflection, "90", "450", "1200", {-100, 400}, {{116, 45}, {164, 24}, {236, 5}},
+        {"62,61°", "70,12°", "80,79°"}, {"-27,39°", "-19,88°", "-09,21°"});
+    row("reflection, alpha -5", Reflection, "-5", "450", "1200", {335, 2}, {{551, 88}, {599, 134}, {671, 250}},
+        {"33,84°", "43,34°", "63,0°"}, {"38,84°", "48,34°", "68,0°"});
+    row("reflection, spaced and signed alpha", Reflection, " +030", "450", "1200", {100, 54},
+        {{316, 0}, {364, 5}, {436, 24}}, {"32,29°", "39,21°", "49,88°"}, {"02,29°", "09,21°", "19,88°"});
+    row("reflection, blue at exactly 1", Reflection, "0", "1000", "1000", {300, 0}, {{700, 400}, {520, 66}, {580, 114}},
+        {"90,0°", "33,37°", "44,43°"}, {"90,0°", "33,37°", "44,43°"});
+    row("reflection, blue with no solution", Reflection, "0", "1001", "1000", {300, 0}, {}, {}, {});
+    row("reflection, green with no solution", Reflection, "0", "450", "2000", {300, 0}, {{300 + 360, 400 - 174}},
+        {"64,16°"}, {"64,16°"});
+
+    row("transmission, defaults", Transmission, "0", "450", "1200", {300, 0}, {{192, 368}, {168, 350}, {132, 309}},
+        defaults, {"-32,68°", "-41,3°", "-57,14°"});
+    row("transmission, alpha 30", Transmission, "30", "450", "1200", {200, 27}, {{292, 400}, {268, 397}, {232, 388}},
+        {"32,29°", "39,21°", "49,88°"}, {"-02,29°", "-09,21°", "-19,88°"});
+    row("transmission, alpha 45", Transmission, "45", "450", "1200", {159, 59}, {{333, 397}, {309, 400}, {273, 398}},
+        {"35,38°", "42,3°", "52,64°"}, {"09,62°", "02,7°", "-07,64°"});
+    row("transmission, alpha 90", Transmission, "90", "450", "1200", {100, 200}, {{392, 378}, {368, 388}, {332, 397}},
+        {"62,61°", "70,12°", "80,79°"}, {"27,39°", "19,88°", "09,21°"});
+    row("transmission, alpha -5", Transmission, "-5", "450", "1200", {317, 1}, {{175, 356}, {151, 333}, {115, 275}},
+        {"33,84°", "43,34°", "63,0°"}, {"-38,84°", "-48,34°", "-68,0°"});
+    row("transmission, blue at exactly -1", Transmission, "0", "1000", "1000", {300, 0},
+        {{100, 200}, {190, 367}, {160, 343}}, {"90,0°", "33,37°", "44,43°"}, {"-90,0°", "-33,37°", "-44,43°"});
+    row("transmission, blue with no solution", Transmission, "0", "1001", "1000", {300, 0}, {}, {}, {});
+}
+
+// Each case runs twice, once per displayed quantity, after a first run with
+// the defaults, so that the labels a failure leaves alone are known.
+void TestRayDiagram::rays()
+{
+    QFETCH(int, diagram);
+    QFETCH(QString, alpha);
+    QFETCH(QString, blue);
+    QFETCH(QString, lines);
+    QFETCH(QPoint, incidentStart);
+    QFETCH(QList<QPoint>, ends);
+    QFETCH(QStringList, deviations);
+    QFETCH(QStringList, angles);
+
+    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    const auto run = [&]() {
+        TApplication::instance().runReported([&]() {
+            if (diagram == Reflection)
+                m_form->comcalcclick(tab.calc);
+            else
+                m_form->oncalcclick2(tab.calc);
+        });
+    };
+
+    for (const bool deviation : {true, false}) {
+        setQuietly(tab.fields[0], QStringLiteral("1200"));
+        setQuietly(tab.fields[1], QStringLiteral("450"));
+        setQuietly(tab.fields[4], QStringLiteral("7"));
+        chooseQuietly(deviation ? tab.deviation : tab.diffraction);
+        run();
+        std::array<LabelState, 3> before;
+        for (std::size_t i = 0; i < 3; ++i)
+            before[i] = stateOf(tab.rays[i]);
+
+        ReportSpy reports;
+        setQuietly(tab.fields[0], lines);
+        setQuietly(tab.fields[1], blue);
+        setQuietly(tab.fields[4], alpha);
+        run();
+
+        const char *quantity = deviation ? "deviation" : "diffraction angle";
+        QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), incidentStart);
+        QCOMPARE(tab.incident->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
+        QCOMPARE(tab.incident->pos(), incidentStart);
+        const QStringList &texts = deviation ? deviations : angles;
+        QList<ExpectedRay> expected = {{incidentStart, tab.meeting, clBlack}};
+        for (qsizetype i = 0; i < 3; ++i) {
+            const TLabel *label = tab.rays[std::size_t(i)];
+            if (i < ends.size()) {
+                QVERIFY2(label->caption() == texts[i], qPrintable(quantity + QStringLiteral(": ") + label->caption()));
+                QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[i]);
+                expected.append({tab.meeting, ends[i], rayColours[std::size_t(i)]});
+            } else {
+                QVERIFY(stateOf(label) == before[std::size_t(i)]);
+            }
+        }
+        if (ends.size() == 3) {
+            QVERIFY(reports.texts().isEmpty());
+            QCOMPARE(QPoint(optics::calc.xdif, optics::calc.ydif), ends.back());
+        } else {
+            QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+        }
+        const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    }
+}
+
+void TestRayDiagram::fieldThatDoesNotParse_data()
+{
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+
+    const char *names[] = {"line density", "blue", "green", "red", "incidence"};
+    const char *texts[] = {"4.5", "", "12 ", "-", "1e3"};
+    for (const Diagram diagram : {Reflection, Transmission}) {
+        for (int field = 0; field < 5; ++field) {
+            const QString tag = QStringLiteral("%1, %2 \"%3\"")
+                                    .arg(diagram == Reflection ? "reflection" : "transmission", names[field],
+                                         texts[field]);
+            QTest::newRow(qPrintable(tag)) << int(diagram) << field << QString::fromLatin1(texts[field]);
+        }
+    }
+}
+
+// The drawing is cleared, the fields before the failing one are stored, and
+// nothing after it changes: no later variable, no label.
+void TestRayDiagram::fieldThatDoesNotParse()
+{
+    QFETCH(int, diagram);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+
+    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
+    const QList<QPoint> labelsBefore = {tab.incident->pos(), tab.rays[0]->pos(), tab.rays[1]->pos(), tab.rays[2]->pos()};
+    const QStringList captionsBefore = {tab.incident->caption(), tab.rays[0]->caption(), tab.rays[1]->caption(),
+                                        tab.rays[2]->caption()};
+
+    optics::calc.ntraits = -1;
+    optics::calc.lambdab = optics::calc.lambdav = optics::calc.lambdar = -1;
+    optics::calc.alpha = optics::calc.sinalpha = -1;
+    optics::calc.xinc = optics::calc.yinc = -1;
+    setQuietly(tab.fields[std::size_t(field)], text);
+    ReportSpy reports;
+    TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
+
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text)});
+    QCOMPARE(optics::calc.ntraits, field > 0 ? 1200 : -1);
+    QCOMPARE(optics::calc.lambdab, field > 1 ? 450.0f : -1.0f);
+    QCOMPARE(optics::calc.lambdav, field > 2 ? 550.0f : -1.0f);
+    QCOMPARE(optics::calc.lambdar, field > 3 ? 700.0f : -1.0f);
+    QCOMPARE(optics::calc.alpha, -1.0);
+    QCOMPARE(optics::calc.sinalpha, -1.0);
+    QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(-1, -1));
+    const QList<QPoint> labelsAfter = {tab.incident->pos(), tab.rays[0]->pos(), tab.rays[1]->pos(), tab.rays[2]->pos()};
+    const QStringList captionsAfter = {tab.incident->caption(), tab.rays[0]->caption(), tab.rays[1]->caption(),
+                                       tab.rays[2]->caption()};
+    QCOMPARE(labelsAfter, labelsBefore);
+    QCOMPARE(captionsAfter, captionsBefore);
+    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRayDiagram::transmissionBitmapKeepsItsLowerRows()
+{
+    QVERIFY(!m_form->pic2->hasPicture());
+    m_form->oncalcclick2(nullptr);
+    const QImage &bitmap = m_form->pic2->existingCanvas()->bitmap();
+    QCOMPARE(bitmap.size(), QSize(600, 432));
+    for (const char *alpha : {"30", "0", "90"}) {
+        setQuietly(m_form->alpha2txt, QString::fromLatin1(alpha));
+        m_form->oncalcclick2(nullptr);
+    }
+    QCOMPARE(m_form->pic2->existingCanvas()->penColor(), clRed);
+    for (int y = 400; y < 432; ++y)
+        for (int x = 0; x < 600; ++x)
+            QCOMPARE(bitmap.pixelColor(x, y), QColor(Qt::white));
+}
+
+void TestRayDiagram::transmissionTakesItsDimensionsFromTheReflectionArea()
+{
+    m_form->pic->resize(500, 300);
+    m_form->oncalcclick2(nullptr);
+    QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(300, -50));
+    QCOMPARE(QPoint(optics::calc.xdif, optics::calc.ydif), QPoint(132, 259));
+}
+
+void TestRayDiagram::calcButtonsRecompute()
+{
+    QTest::mouseClick(m_form->comcalc, Qt::LeftButton);
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("32,68°"));
+    QTest::mouseClick(m_form->comcalc2, Qt::LeftButton);
+    QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("32,68°"));
+    QCOMPARE(m_form->etikbleu2->pos(), QPoint(192, 378));
+}
+
+TALVIN_GUI_TEST_MAIN(TestRayDiagram)
+#include "tst_raydiagram.moc"
