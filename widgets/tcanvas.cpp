@@ -25,19 +25,8 @@ void TCanvas::plot(int x, int y, QRgb colour)
         reinterpret_cast<QRgb *>(m_bitmap.scanLine(y))[x] = colour;
 }
 
-// Fills the pixels x1..x2-1 by y1..y2-1 that lie on the bitmap.
-void TCanvas::fill(int x1, int y1, int x2, int y2, QRgb colour)
-{
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, m_bitmap.width());
-    y2 = std::min(y2, m_bitmap.height());
-    for (int y = y1; y < y2; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(m_bitmap.scanLine(y));
-        std::fill(row + std::min(x1, x2), row + x2, colour);
-    }
-}
-
+// One pass over the covered rows: the outline with the pen, the inside with
+// the brush. Clearing a whole drawing area this way is most of a redraw.
 void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)
@@ -45,8 +34,21 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
     if (y2 < y1)
         std::swap(y1, y2);
     const QRgb pen = toQColor(m_pen).rgb();
-    fill(x1, y1, x2, y2, pen);
-    fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, toQColor(m_brush).rgb());
+    const QRgb brush = toQColor(m_brush).rgb();
+    const int left = std::max(x1, 0);
+    const int right = std::min(x2, m_bitmap.width());
+    for (int y = std::max(y1, 0); y < std::min(y2, m_bitmap.height()) && left < right; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(m_bitmap.scanLine(y));
+        if (y == y1 || y == y2 - 1) {
+            std::fill(row + left, row + right, pen);
+            continue;
+        }
+        std::fill(row + left, row + right, brush);
+        if (x1 == left)
+            row[x1] = pen;
+        if (x2 == right)
+            row[x2 - 1] = pen;
+    }
     m_changed();
 }
 

@@ -31,7 +31,6 @@ public:
 
 private:
     void plot(int x, int y, QRgb colour);
-    void fill(int x1, int y1, int x2, int y2, QRgb colour);
 
     QImage m_bitmap;
     std::function<void()> m_changed;

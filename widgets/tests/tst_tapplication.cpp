@@ -1,0 +1,235 @@
+#include "tests/support/guitestmain.h"
+#include "tests/support/reportspy.h"
+
+#include "widgets/tapplication.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QToolButton>
+#include <QUrl>
+
+#include <stdexcept>
+
+using namespace widgets;
+
+namespace {
+
+// Stands in for the browser: QDesktopServices hands it the addresses.
+class UrlReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+void announceLocaleChange()
+{
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+}
+
+void setOrUnset(const char *name, const QByteArray &value)
+{
+    if (value.isNull())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+}
+
+class TestTApplication : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void reportText_data();
+    void reportText();
+    void errorReachesTheReportOnce();
+    void reportReleasesAHeldButton();
+
+    void decimalSeparatorAtStartUp();
+    void decimalSeparatorFollowsLocaleChange_data();
+    void decimalSeparatorFollowsLocaleChange();
+    void localeChangeOfAWidgetKeepsTheSeparator();
+
+    void openWebAddress_data();
+    void openWebAddress();
+
+private:
+    QByteArray m_lcAll;
+    QByteArray m_lcNumeric;
+    QByteArray m_lang;
+    UrlReceiver m_browser;
+};
+
+void TestTApplication::initTestCase()
+{
+    TApplication::instance().setTitle(QStringLiteral("Talvin"));
+    m_lcAll = qgetenv("LC_ALL");
+    m_lcNumeric = qgetenv("LC_NUMERIC");
+    m_lang = qgetenv("LANG");
+}
+
+void TestTApplication::cleanup()
+{
+    qputenv("LC_ALL", m_lcAll);
+    qputenv("LC_NUMERIC", m_lcNumeric);
+    qputenv("LANG", m_lang);
+    announceLocaleChange();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    m_browser.opened.clear();
+}
+
+void TestTApplication::reportText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty message") << QString() << QString();
+    QTest::newRow("ends in a letter") << QStringLiteral("Valeur incorrecte") << QStringLiteral("Valeur incorrecte.");
+    QTest::newRow("ends in a digit") << QStringLiteral("Erreur 0") << QStringLiteral("Erreur 0.");
+    QTest::newRow("ends in a point") << QStringLiteral("Fin.") << QStringLiteral("Fin.");
+    QTest::newRow("ends in a space") << QStringLiteral("Fin ") << QStringLiteral("Fin ");
+    QTest::newRow("ends in an apostrophe") << QStringLiteral("l'") << QStringLiteral("l'");
+    QTest::newRow("ends in a closing parenthesis") << QStringLiteral("(nm)") << QStringLiteral("(nm)");
+    QTest::newRow("ends in a comma") << QStringLiteral("a,") << QStringLiteral("a,");
+    QTest::newRow("ends in a hyphen") << QStringLiteral("a-") << QStringLiteral("a-");
+    QTest::newRow("ends in a slash, just above the point")
+        << QStringLiteral("traits/") << QStringLiteral("traits/.");
+    QTest::newRow("ends in a colon") << QStringLiteral("a:") << QStringLiteral("a:.");
+    QTest::newRow("ends in an accented letter") << QStringLiteral("Entrée invalidé")
+                                                << QStringLiteral("Entrée invalidé.");
+    QTest::newRow("single point") << QStringLiteral(".") << QStringLiteral(".");
+}
+
+void TestTApplication::reportText()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+
+    QCOMPARE(TApplication::reportText(message), shown);
+}
+
+void TestTApplication::errorReachesTheReportOnce()
+{
+    ReportSpy reports;
+    TApplication &application = TApplication::instance();
+
+    QVERIFY(application.runReported([]() {}));
+    QVERIFY(reports.reports().isEmpty());
+
+    QVERIFY(!application.runReported([]() { throw std::runtime_error("Angle hors limites"); }));
+    QCOMPARE(reports.reports().size(), 1);
+    QCOMPARE(reports.reports().front().caption, QStringLiteral("Talvin"));
+    QCOMPARE(reports.reports().front().text, QStringLiteral("Angle hors limites."));
+
+    // The message arrives as UTF-8 bytes.
+    reports.clear();
+    application.runReported([]() { throw std::invalid_argument("Longueur d'onde invalidé"); });
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Longueur d'onde invalidé.")});
+}
+
+// An arrow held down when the report appears must not keep stepping behind it.
+void TestTApplication::reportReleasesAHeldButton()
+{
+    ReportSpy reports;
+    QToolButton arrow;
+    arrow.setAutoRepeat(true);
+    arrow.resize(20, 20);
+    arrow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&arrow));
+    QTest::mousePress(&arrow, Qt::LeftButton);
+    QVERIFY(arrow.isDown());
+
+    TApplication::instance().runReported([]() { throw std::runtime_error("erreur"); });
+    QCOMPARE(reports.reports().size(), 1);
+    QVERIFY(!arrow.isDown());
+    QTest::mouseRelease(&arrow, Qt::LeftButton);
+}
+
+// ctest runs the GUI tests with LC_NUMERIC=fr_FR.UTF-8.
+void TestTApplication::decimalSeparatorAtStartUp()
+{
+    QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral(","));
+}
+
+void TestTApplication::decimalSeparatorFollowsLocaleChange_data()
+{
+    QTest::addColumn<QByteArray>("lcAll");
+    QTest::addColumn<QByteArray>("lcNumeric");
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("separator");
+
+    const QByteArray unset;
+    QTest::newRow("LC_NUMERIC=C") << unset << QByteArray("C") << QByteArray("C.UTF-8") << QStringLiteral(".");
+    QTest::newRow("LC_NUMERIC=en_US") << unset << QByteArray("en_US.UTF-8") << QByteArray("C.UTF-8")
+                                      << QStringLiteral(".");
+    QTest::newRow("LC_NUMERIC=de_DE") << unset << QByteArray("de_DE.UTF-8") << QByteArray("C.UTF-8")
+                                      << QStringLiteral(",");
+    QTest::newRow("LC_ALL=C over LC_NUMERIC=fr_FR")
+        << QByteArray("C") << QByteArray("fr_FR.UTF-8") << QByteArray("C.UTF-8") << QStringLiteral(".");
+    QTest::newRow("LANG=fr_FR without LC_NUMERIC")
+        << unset << unset << QByteArray("fr_FR.UTF-8") << QStringLiteral(",");
+}
+
+void TestTApplication::decimalSeparatorFollowsLocaleChange()
+{
+    QFETCH(QByteArray, lcAll);
+    QFETCH(QByteArray, lcNumeric);
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, separator);
+
+    setOrUnset("LC_ALL", lcAll);
+    setOrUnset("LC_NUMERIC", lcNumeric);
+    setOrUnset("LANG", lang);
+    // The environment alone changes nothing until the change is announced.
+    QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral(","));
+    announceLocaleChange();
+    QCOMPARE(TApplication::instance().decimalSeparator(), separator);
+}
+
+void TestTApplication::localeChangeOfAWidgetKeepsTheSeparator()
+{
+    QWidget window;
+    qputenv("LC_NUMERIC", "C");
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&window, &change);
+    QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral(","));
+}
+
+void TestTApplication::openWebAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QUrl>("opened");
+
+    QTest::newRow("maker's page") << QStringLiteral("http://example.org/talvin/")
+                                  << QUrl(QStringLiteral("http://example.org/talvin/"));
+    QTest::newRow("secure page") << QStringLiteral("https://example.org/talvin/index.html")
+                                 << QUrl(QStringLiteral("https://example.org/talvin/index.html"));
+    QTest::newRow("space in the path is encoded") << QStringLiteral("http://example.org/a b")
+                                                  << QUrl(QStringLiteral("http://example.org/a%20b"));
+}
+
+void TestTApplication::openWebAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QUrl, opened);
+
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
+    QVERIFY(TApplication::instance().openWebAddress(address));
+    QCOMPARE(m_browser.opened, QList<QUrl>{opened});
+}
+
+TALVIN_GUI_TEST_MAIN(TestTApplication)
+
+#include "tst_tapplication.moc"
