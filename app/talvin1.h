@@ -2,6 +2,7 @@
 
 #include "diagrams/raydiagram.h"
 #include "chart/incidencesweep.h"
+#include "widgets/events.h"
 
 #include <QWidget>
 
@@ -82,6 +83,18 @@ public:
     void comcalcclick(QObject *Sender);
     void oncalcclick2(QObject *Sender);
     void graphique();
+    void optdevClick(QObject *Sender);
+    void onoptdispclick(QObject *Sender);
+    void onoptdev2click(QObject *Sender);
+    void onoptdisp2click(QObject *Sender);
+    void onKeyPress(QObject *Sender, QChar &Key);
+    void onlambexit(QObject *Sender);
+    void onlambbexit(QObject *Sender);
+    void ontextchange(QObject *Sender);
+    void onalpha2change(QObject *Sender);
+    void onupdownchangeex(QObject *Sender, bool &AllowChange, short NewValue, widgets::TUpDownDirection Direction);
+    void onpicmove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void onmirlakclick(QObject *Sender);
 
 private:
     void buildLayout();

@@ -65,9 +65,18 @@ void TApplication::cancelMouseCapture()
     }
 }
 
+// Read from the environment as the C library would (LC_ALL, then LC_NUMERIC,
+// then LANG), because QLocale::system() keeps what it read at start-up.
 void TApplication::readDecimalSeparator()
 {
-    const QString point = QLocale::system().decimalPoint();
+    QString name;
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        name = qEnvironmentVariable(variable);
+        if (!name.isEmpty())
+            break;
+    }
+    name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QString point = name.isEmpty() ? QString() : QLocale(name).decimalPoint();
     m_decimalSeparator = point.isEmpty() ? QStringLiteral(".") : point;
 }
 

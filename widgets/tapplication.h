@@ -45,6 +45,7 @@ public:
     // Tests receive the reports here instead of a message box.
     using ErrorSink = std::function<void(const QString &caption, const QString &text)>;
     void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
+    ErrorSink errorSink() const { return m_errorSink; }
 
     QString decimalSeparator() const { return m_decimalSeparator; }
 

@@ -1,6 +1,7 @@
 #include "buildform.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
 #include "optics/calcstate.h"
@@ -307,7 +308,7 @@ void TestMainWindow::createErrorLeavesLaterStepsUndone()
 {
     ReportSpy reports;
     m_form->Chart1->setLeftAxisTitle(QString());
-    m_form->ntxt->setText(QStringLiteral("2000"));
+    setQuietly(m_form->ntxt, QStringLiteral("2000"));
     optics::calc.xcentre = 7;
     TApplication::instance().runReported([this]() { m_form->FormCreate(m_form.get()); });
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});

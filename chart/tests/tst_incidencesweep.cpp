@@ -1,6 +1,7 @@
 #include "app/tests/buildform.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
 #include "optics/calcstate.h"
@@ -90,7 +91,7 @@ void TestIncidenceSweep::quantityValues()
     QFETCH(double, green);
     QFETCH(double, red);
 
-    (deviation ? m_form->optdev : m_form->optdisp)->setChecked(true);
+    chooseQuietly(deviation ? m_form->optdev : m_form->optdisp);
     m_form->graphique();
     const std::array<double, 3> expected = {blue, green, red};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -103,11 +104,11 @@ void TestIncidenceSweep::quantityValues()
 
 void TestIncidenceSweep::zeroWavelengthFollowsTheIncidence()
 {
-    m_form->lambb->setText(QStringLiteral("0"));
+    setQuietly(m_form->lambb, QStringLiteral("0"));
     m_form->graphique();
     for (const QPointF &point : m_form->Series3->points())
         QVERIFY(near(point.y(), 0, 1e-4));
-    m_form->optdisp->setChecked(true);
+    chooseQuietly(m_form->optdisp);
     m_form->graphique();
     for (const QPointF &point : m_form->Series3->points())
         QVERIFY(near(point.y(), -point.x(), 1e-4));
@@ -117,7 +118,7 @@ void TestIncidenceSweep::failureKeepsThePointsComputedBeforeIt()
 {
     ReportSpy reports;
     const double blueBefore = optics::calc.beta;
-    m_form->ntxt->setText(QStringLiteral("2000"));
+    setQuietly(m_form->ntxt, QStringLiteral("2000"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
@@ -137,9 +138,9 @@ void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
     const QList<QPointF> before = m_form->Series2->points();
     optics::calc.lambdav = 11;
     optics::calc.lambdar = 12;
-    m_form->ntxt->setText(QStringLiteral("600"));
-    m_form->lambb->setText(QStringLiteral("400"));
-    m_form->lambv->setText(QStringLiteral("5.5"));
+    setQuietly(m_form->ntxt, QStringLiteral("600"));
+    setQuietly(m_form->lambb, QStringLiteral("400"));
+    setQuietly(m_form->lambv, QStringLiteral("5.5"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("'5.5' n'est pas une valeur entière correcte.")});
@@ -156,7 +157,7 @@ void TestIncidenceSweep::sweepIgnoresTheIncidenceField()
     const QList<QPointF> before = m_form->Series3->points();
     optics::calc.alpha = 12;
     optics::calc.xcentre = 0;
-    m_form->alphatxt->setText(QStringLiteral("not even a number"));
+    setQuietly(m_form->alphatxt, QStringLiteral("not even a number"));
     m_form->graphique();
     QCOMPARE(m_form->Series3->points(), before);
     QCOMPARE(optics::calc.alpha, 12.0);
@@ -187,7 +188,7 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     QCOMPARE(left->max(), extreme([](double a, double b) { return std::max(a, b); }));
     QVERIFY(left->min() < m_form->Series3->points()[1].y());
 
-    m_form->optdisp->setChecked(true);
+    chooseQuietly(m_form->optdisp);
     m_form->graphique();
     QCoreApplication::processEvents();
     QCOMPARE(left->min(), m_form->Series3->points()[90].y());

@@ -3,6 +3,7 @@
 #include "app/tests/buildform.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
 #include "optics/calcstate.h"
@@ -11,8 +12,6 @@
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
-
-#include <QSignalBlocker>
 
 using namespace widgets;
 
@@ -44,19 +43,6 @@ Tab tabOf(TForm1 &form, Diagram diagram)
     return {form.pic2,     {300, 200},    {form.n2txt, form.lambb2, form.lambv2, form.lambr2, form.alpha2txt},
             form.etikincident2, {form.etikbleu2, form.etikvert2, form.etikrouge2},
             form.optdev2,  form.optdisp2, form.comcalc2, {{0, 10}, {-20, 10}, {-20, 10}}};
-}
-
-// Sets a text without running the field's own handler.
-void setQuietly(TEdit *field, const QString &text)
-{
-    const QSignalBlocker quiet(field);
-    field->setText(text);
-}
-
-void chooseQuietly(TRadioButton *button)
-{
-    const QSignalBlocker quiet(button);
-    button->setChecked(true);
 }
 
 struct LabelState

@@ -3,6 +3,7 @@
 #include "widgets/tapplication.h"
 
 ReportSpy::ReportSpy()
+    : m_previous(widgets::TApplication::instance().errorSink())
 {
     widgets::TApplication::instance().setErrorSink([this](const QString &caption, const QString &text) {
         m_reports.append({caption, text});
@@ -11,7 +12,7 @@ ReportSpy::ReportSpy()
 
 ReportSpy::~ReportSpy()
 {
-    widgets::TApplication::instance().setErrorSink({});
+    widgets::TApplication::instance().setErrorSink(m_previous);
 }
 
 QStringList ReportSpy::texts() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/tapplication.h"
+
 #include <QList>
 #include <QString>
 
@@ -25,4 +27,5 @@ public:
 
 private:
     QList<Report> m_reports;
+    widgets::TApplication::ErrorSink m_previous;
 };

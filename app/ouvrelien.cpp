@@ -1,0 +1,28 @@
+#include "ouvrelien.h"
+
+#include "widgets/tapplication.h"
+
+namespace {
+
+constexpr qsizetype longestAddress = 255;
+
+// Only A to Z are lowered; every other character stays as it is.
+QString lowerAsciiLetters(QString text)
+{
+    for (QChar &c : text) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return text;
+}
+
+}
+
+bool ouvrelien(const QString &address)
+{
+    const QLatin1String prefix("http://");
+    const QString target = lowerAsciiLetters(address).contains(prefix) ? address : prefix + address;
+    if (target.size() > longestAddress)
+        return false;
+    return widgets::TApplication::instance().openWebAddress(target);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Opens a web address in the user's browser, with "http://" put in front
+// unless it already stands somewhere in it, in any letter case. An address
+// longer than 255 characters with its prefix is not opened. True when the
+// browser was started.
+bool ouvrelien(const QString &address);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "widgets/tedit.h"
+#include "widgets/tradiobutton.h"
+
+#include <QSignalBlocker>
+
+// Prepare a case without running the controls' handlers.
+inline void setQuietly(widgets::TEdit *field, const QString &text)
+{
+    const QSignalBlocker quiet(field);
+    field->setText(text);
+}
+
+inline void chooseQuietly(widgets::TRadioButton *button)
+{
+    const QSignalBlocker quiet(button);
+    button->setChecked(true);
+}
