@@ -1,0 +1,549 @@
+#include "buildform.h"
+
+#include "app/ouvrelien.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/quiet.h"
+#include "tests/support/reportspy.h"
+
+#include "widgets/tbutton.h"
+#include "widgets/tchart.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tlineseries.h"
+#include "widgets/tpagecontrol.h"
+#include "widgets/tradiobutton.h"
+#include "widgets/tupdown.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QTabBar>
+#include <QToolButton>
+#include <QUrl>
+
+using namespace widgets;
+
+namespace {
+
+const QString parseError = QStringLiteral("'%1' n'est pas une valeur entière correcte.");
+
+// Receives what the logo asks the browser to open.
+class BrowserStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+void clickRadio(TRadioButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+}
+
+class TestInteraction : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void selection_data();
+    void selection();
+    void clickingTheCheckedButtonDoesNothing();
+    void selectionFailureEndsTheCascade();
+
+    void keyFilter_data();
+    void keyFilter();
+    void typingRecomputesAtEachChange();
+    void minusSignAloneIsAnErrorUntilADigitFollows();
+    void emptyingTheAngleReportsAtOnce();
+    void pastedTextIsNotFiltered();
+
+    void spinStepRecomputesBeforeAndAfter_data();
+    void spinStepRecomputesBeforeAndAfter();
+    void spinErrorIsReportedBeforeTheStep();
+    void spinStopsAtTheEndsOfItsRange_data();
+    void spinStopsAtTheEndsOfItsRange();
+    void spinRepeatsWhileHeld();
+
+    void leavingAFieldCopiesItsTab_data();
+    void leavingAFieldCopiesItsTab();
+    void copyingRecomputesNothing();
+    void changingTabLeavesTheFocusedField();
+
+    void logoOpensTheMakerPage();
+    void linkAddress_data();
+    void linkAddress();
+
+private:
+    void logAngleWork();
+    void switchTab(int index);
+
+    std::unique_ptr<TForm1> m_form;
+    QStringList m_work;
+    BrowserStub m_browser;
+};
+
+void TestInteraction::init()
+{
+    m_form = buildForm();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_work.clear();
+    m_browser.opened.clear();
+}
+
+void TestInteraction::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_form.reset();
+}
+
+// Wraps the handlers the angle fields and spin buttons run, to see what
+// each one saw in its field.
+void TestInteraction::logAngleWork()
+{
+    for (TEdit *field : {m_form->alphatxt, m_form->alpha2txt}) {
+        auto handler = field->OnChange;
+        field->OnChange = [this, field, handler](QObject *sender) {
+            m_work << field->objectName() + QStringLiteral(" changed to ") + field->text();
+            handler(sender);
+        };
+    }
+    for (TUpDown *spin : {m_form->updown, m_form->UpDown1}) {
+        auto handler = spin->OnChangingEx;
+        spin->OnChangingEx = [this, spin, handler](QObject *sender, bool &allow, short value, TUpDownDirection d) {
+            m_work << spin->objectName() + QStringLiteral(" asks, angle ") + m_form->alphatxt->text();
+            handler(sender, allow, value, d);
+        };
+    }
+}
+
+void TestInteraction::switchTab(int index)
+{
+    QTabBar *tabs = m_form->PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+}
+
+void TestInteraction::selection_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("firstDrawn");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("reflectionBlue");
+    QTest::addColumn<QString>("transmissionBlue");
+
+    QTest::newRow("angle on the reflection tab") << "optdisp" << "transmission" << "Angle dispersion" << "02,29°" << "-02,29°";
+    QTest::newRow("angle on the transmission tab") << "optdisp2" << "reflection" << "Angle dispersion" << "02,29°" << "-02,29°";
+    QTest::newRow("deviation on the reflection tab") << "optdev" << "transmission" << "Déviation" << "32,29°" << "32,29°";
+    QTest::newRow("deviation on the transmission tab") << "optdev2" << "reflection" << "Déviation" << "32,29°" << "32,29°";
+}
+
+// Both tabs and the chart follow a selection made on either tab, the other
+// tab's diagram first, without the user visiting it.
+void TestInteraction::selection()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, firstDrawn);
+    QFETCH(QString, title);
+    QFETCH(QString, reflectionBlue);
+    QFETCH(QString, transmissionBlue);
+
+    if (button.endsWith(QLatin1Char('2')))
+        m_form->PageControl1->setActivePage(m_form->TabSheet3);
+    setQuietly(m_form->alphatxt, QStringLiteral("30"));
+    setQuietly(m_form->alpha2txt, QStringLiteral("30"));
+    auto *chosen = m_form->findChild<TRadioButton *>(button);
+    if (button.startsWith(QLatin1String("optdev"))) {
+        chooseQuietly(m_form->optdisp);
+        chooseQuietly(m_form->optdisp2);
+        m_form->Chart1->setLeftAxisTitle(QStringLiteral("Angle dispersion"));
+    }
+    // Each radio handler notes, when it ends, which diagrams have been drawn.
+    m_form->etikincident->move(-500, -500);
+    m_form->etikincident2->move(-500, -500);
+    QStringList drawnAtEnd;
+    for (TRadioButton *radio : {m_form->optdev, m_form->optdisp, m_form->optdev2, m_form->optdisp2}) {
+        auto handler = radio->OnClick;
+        radio->OnClick = [&drawnAtEnd, handler, radio, this](QObject *sender) {
+            handler(sender);
+            QStringList drawn;
+            if (m_form->etikincident->x() != -500)
+                drawn << QStringLiteral("reflection");
+            if (m_form->etikincident2->x() != -500)
+                drawn << QStringLiteral("transmission");
+            drawnAtEnd << radio->objectName() + QStringLiteral(": ") + drawn.join(QLatin1Char(' '));
+        };
+    }
+
+    clickRadio(chosen);
+
+    const QString twin = button.endsWith(QLatin1Char('2')) ? button.chopped(1) : button + QLatin1Char('2');
+    QCOMPARE(drawnAtEnd, QStringList({twin + QStringLiteral(": ") + firstDrawn,
+                                      button + QStringLiteral(": reflection transmission")}));
+    QCOMPARE(m_form->optdev->isChecked(), m_form->optdev2->isChecked());
+    QCOMPARE(m_form->optdisp->isChecked(), m_form->optdisp2->isChecked());
+    QVERIFY(chosen->isChecked());
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), title);
+    QCOMPARE(m_form->etikbleu->caption(), reflectionBlue);
+    QCOMPARE(m_form->etikbleu2->caption(), transmissionBlue);
+    const double blueAt90 = m_form->Series3->points()[90].y();
+    QVERIFY2(qAbs(blueAt90 - (title == QStringLiteral("Déviation") ? 62.61 : -27.39)) < 0.005, qPrintable(QString::number(blueAt90)));
+}
+
+void TestInteraction::clickingTheCheckedButtonDoesNothing()
+{
+    m_form->Chart1->setLeftAxisTitle(QStringLiteral("unchanged"));
+    setQuietly(m_form->alphatxt, QStringLiteral("30"));
+    const QString before = m_form->etikbleu->caption();
+    clickRadio(m_form->optdev);
+    m_form->PageControl1->setActivePage(m_form->TabSheet3);
+    const qint64 transmissionDrawing = m_form->pic2->existingCanvas()->bitmap().cacheKey();
+    clickRadio(m_form->optdev2);
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("unchanged"));
+    QCOMPARE(m_form->etikbleu->caption(), before);
+    QCOMPARE(m_form->pic2->existingCanvas()->bitmap().cacheKey(), transmissionDrawing);
+}
+
+// A transmission field that does not parse: the buttons are switched, but
+// neither sweep runs and the title and the reflection labels stay.
+void TestInteraction::selectionFailureEndsTheCascade()
+{
+    setQuietly(m_form->alphatxt, QStringLiteral("30"));
+    m_form->comcalcclick(nullptr);
+    setQuietly(m_form->lambv2, QStringLiteral("4.5"));
+    const double blueAt90 = m_form->Series3->points()[90].y();
+    ReportSpy reports;
+
+    clickRadio(m_form->optdisp);
+
+    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
+    QVERIFY(m_form->optdisp->isChecked() && m_form->optdisp2->isChecked());
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
+    QCOMPARE(m_form->Series3->points()[90].y(), blueAt90);
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("32,29°"));
+}
+
+void TestInteraction::keyFilter_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+
+    const char *fields[] = {"alphatxt", "lambb", "lambv", "lambr", "ntxt",
+                            "alpha2txt", "lambb2", "lambv2", "lambr2", "n2txt"};
+    for (const char *field : fields) {
+        const auto row = [field](const char *what, Qt::Key key, const QString &typed, bool taken) {
+            QTest::addRow("%s, %s", field, what) << QString::fromLatin1(field) << int(key) << typed << taken;
+        };
+        row("digit 7", Qt::Key_7, QStringLiteral("7"), true);
+        row("minus", Qt::Key_Minus, QStringLiteral("-"), true);
+        row("point", Qt::Key_Period, QStringLiteral("."), true);
+        row("letter", Qt::Key_A, QStringLiteral("a"), false);
+        row("space", Qt::Key_Space, QStringLiteral(" "), false);
+        row("comma", Qt::Key_Comma, QStringLiteral(","), false);
+        row("plus", Qt::Key_Plus, QStringLiteral("+"), false);
+        row("enter", Qt::Key_Return, QStringLiteral("\r"), false);
+        row("escape", Qt::Key_Escape, QStringLiteral("\x1b"), false);
+        row("control V", Qt::Key_V, QStringLiteral("\x16"), false);
+    }
+}
+
+// Typed at the end of the field's default text. A discarded key changes
+// nothing, so it runs nothing either.
+void TestInteraction::keyFilter()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+
+    auto *edit = m_form->findChild<TEdit *>(field);
+    m_form->PageControl1->setActivePage(edit->window() == m_form.get() && m_form->TabSheet3->isAncestorOf(edit)
+                                            ? m_form->TabSheet3
+                                            : m_form->TabSheet1);
+    edit->setFocus();
+    edit->end(false);
+    const QString before = edit->text();
+    logAngleWork();
+    ReportSpy reports;
+    QKeyEvent press(QEvent::KeyPress, key, typed == QLatin1String("\x16") ? Qt::ControlModifier : Qt::NoModifier, typed);
+    QApplication::sendEvent(edit, &press);
+
+    QCOMPARE(edit->text(), taken ? before + typed : before);
+    if (!taken)
+        QVERIFY(m_work.isEmpty());
+}
+
+void TestInteraction::typingRecomputesAtEachChange()
+{
+    logAngleWork();
+    m_form->alphatxt->setFocus();
+    m_form->alphatxt->selectAll();
+    QTest::keyClick(m_form->alphatxt, Qt::Key_4);
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: 4 °"));
+    QTest::keyClick(m_form->alphatxt, Qt::Key_5);
+    QCOMPARE(m_work, QStringList({"alphatxt changed to 4", "alphatxt changed to 45"}));
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: 45 °"));
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("35,38°"));
+}
+
+void TestInteraction::minusSignAloneIsAnErrorUntilADigitFollows()
+{
+    ReportSpy reports;
+    m_form->alphatxt->setFocus();
+    m_form->alphatxt->selectAll();
+    QTest::keyClick(m_form->alphatxt, Qt::Key_Backspace);
+    QTest::keyClick(m_form->alphatxt, Qt::Key_Minus);
+    QCOMPARE(reports.texts(), QStringList({parseError.arg(QString()), parseError.arg(QStringLiteral("-"))}));
+    QTest::keyClick(m_form->alphatxt, Qt::Key_5);
+    QCOMPARE(reports.texts().size(), 2);
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: -5 °"));
+    QVERIFY(m_form->etikincident->x() > 300);
+}
+
+void TestInteraction::emptyingTheAngleReportsAtOnce()
+{
+    m_form->comcalcclick(nullptr);
+    const QString blue = m_form->etikbleu->caption();
+    const QPoint where = m_form->etikbleu->pos();
+    ReportSpy reports;
+    m_form->alphatxt->setFocus();
+    m_form->alphatxt->end(false);
+    QTest::keyClick(m_form->alphatxt, Qt::Key_Backspace);
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'' n'est pas une valeur entière correcte.")});
+    QCOMPARE(m_form->etikbleu->caption(), blue);
+    QCOMPARE(m_form->etikbleu->pos(), where);
+    QCOMPARE(m_form->pic->existingCanvas()->pixel(300, 200), clWhite);
+}
+
+void TestInteraction::pastedTextIsNotFiltered()
+{
+    ReportSpy reports;
+    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    m_form->alphatxt->selectAll();
+    m_form->alphatxt->paste();
+    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("abc"));
+    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("abc"))});
+}
+
+void TestInteraction::spinStepRecomputesBeforeAndAfter_data()
+{
+    QTest::addColumn<bool>("transmission");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QStringList>("work");
+
+    QTest::newRow("reflection arrow") << false << false
+                                      << QStringList({"updown asks, angle 0", "alphatxt changed to 1"});
+    QTest::newRow("reflection Up key") << false << true
+                                       << QStringList({"updown asks, angle 0", "alphatxt changed to 1"});
+    QTest::newRow("transmission arrow") << true << false
+                                        << QStringList({"UpDown1 asks, angle 0", "alpha2txt changed to 1"});
+    QTest::newRow("transmission Up key") << true << true
+                                         << QStringList({"UpDown1 asks, angle 0", "alpha2txt changed to 1"});
+}
+
+// The step request recomputes the reflection tab with the old angle, which
+// ever tab it comes from; the new angle then recomputes the field's own tab.
+void TestInteraction::spinStepRecomputesBeforeAndAfter()
+{
+    QFETCH(bool, transmission);
+    QFETCH(bool, byKey);
+    QFETCH(QStringList, work);
+
+    TUpDown *spin = transmission ? m_form->UpDown1 : m_form->updown;
+    TEdit *field = transmission ? m_form->alpha2txt : m_form->alphatxt;
+    if (transmission)
+        switchTab(2);
+    setQuietly(m_form->alphatxt, QStringLiteral("0"));
+    m_form->etikincident->setCaption(QStringLiteral("stale"));
+    logAngleWork();
+
+    if (byKey) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Up);
+    } else {
+        QTest::mouseClick(spin->upButton(), Qt::LeftButton);
+    }
+
+    QCOMPARE(m_work, work);
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    QCOMPARE(spin->position(), 1);
+    QCOMPARE(m_form->etikincident->caption(),
+             transmission ? QStringLiteral("incident: 0 °") : QStringLiteral("incident: 1 °"));
+    if (transmission)
+        QCOMPARE(m_form->etikincident2->caption(), QStringLiteral("incident: 1 °"));
+    QCOMPARE((transmission ? m_form->alphatxt : m_form->alpha2txt)->text(), QStringLiteral("0"));
+}
+
+void TestInteraction::spinErrorIsReportedBeforeTheStep()
+{
+    switchTab(2);
+    setQuietly(m_form->lambv, QStringLiteral("4.5"));
+    ReportSpy reports;
+    qsizetype reportsWhenStepped = -1;
+    auto handler = m_form->alpha2txt->OnChange;
+    m_form->alpha2txt->OnChange = [&](QObject *sender) {
+        reportsWhenStepped = reports.texts().size();
+        handler(sender);
+    };
+    QTest::mouseClick(m_form->UpDown1->upButton(), Qt::LeftButton);
+    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
+    QCOMPARE(reportsWhenStepped, 1);
+    QCOMPARE(m_form->alpha2txt->text(), QStringLiteral("1"));
+    QCOMPARE(m_form->etikincident2->caption(), QStringLiteral("incident: 1 °"));
+}
+
+void TestInteraction::spinStopsAtTheEndsOfItsRange_data()
+{
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("up at 90") << "90" << true << "90";
+    QTest::newRow("down at 0") << "0" << false << "0";
+    QTest::newRow("up from 120 is held at 90") << "120" << true << "120";
+    QTest::newRow("down from 120 starts at 90") << "120" << false << "89";
+    QTest::newRow("up from -5 starts at 0") << "-5" << true << "1";
+    QTest::newRow("up from 89") << "89" << true << "90";
+}
+
+void TestInteraction::spinStopsAtTheEndsOfItsRange()
+{
+    QFETCH(QString, angle);
+    QFETCH(bool, up);
+    QFETCH(QString, after);
+
+    setQuietly(m_form->alphatxt, angle);
+    logAngleWork();
+    QTest::mouseClick(up ? m_form->updown->upButton() : m_form->updown->downButton(), Qt::LeftButton);
+    QCOMPARE(m_form->alphatxt->text(), after);
+    QCOMPARE(m_work.isEmpty(), after == angle);
+}
+
+void TestInteraction::spinRepeatsWhileHeld()
+{
+    logAngleWork();
+    QToolButton *arrow = m_form->updown->upButton();
+    QTest::mousePress(arrow, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(m_form->alphatxt->text().toInt() >= 3, 3000);
+    QTest::mouseRelease(arrow, Qt::LeftButton);
+    const int reached = m_form->alphatxt->text().toInt();
+    QCOMPARE(m_work.size(), 2 * reached);
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: %1 °").arg(reached));
+}
+
+void TestInteraction::leavingAFieldCopiesItsTab_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("copies");
+
+    QTest::newRow("lambb") << "lambb" << true;
+    QTest::newRow("lambv") << "lambv" << true;
+    QTest::newRow("lambr") << "lambr" << true;
+    QTest::newRow("ntxt") << "ntxt" << true;
+    QTest::newRow("alphatxt") << "alphatxt" << false;
+    QTest::newRow("lambb2") << "lambb2" << true;
+    QTest::newRow("lambv2") << "lambv2" << true;
+    QTest::newRow("lambr2") << "lambr2" << true;
+    QTest::newRow("n2txt") << "n2txt" << true;
+    QTest::newRow("alpha2txt") << "alpha2txt" << false;
+}
+
+// Typed into one field, the values reach the other tab when the field is
+// left by the Tab key; the four copied quantities always travel together.
+void TestInteraction::leavingAFieldCopiesItsTab()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, copies);
+
+    const bool fromTransmission = left.endsWith(QLatin1Char('2'));
+    if (fromTransmission)
+        switchTab(2);
+    QList<TEdit *> source = {m_form->lambb, m_form->lambv, m_form->lambr, m_form->ntxt};
+    QList<TEdit *> target = {m_form->lambb2, m_form->lambv2, m_form->lambr2, m_form->n2txt};
+    if (fromTransmission)
+        std::swap(source, target);
+    setQuietly(source[1], QStringLiteral("500"));
+    setQuietly(source[3], QStringLiteral("600"));
+
+    auto *edit = m_form->findChild<TEdit *>(left);
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+
+    for (qsizetype i = 0; i < 4; ++i)
+        QCOMPARE(target[i]->text() == source[i]->text(), copies || i == 0 || i == 2);
+}
+
+void TestInteraction::copyingRecomputesNothing()
+{
+    m_form->lambb->setFocus();
+    QTest::keyClicks(m_form->lambb, QStringLiteral("0"));
+    QTest::keyClick(m_form->lambb, Qt::Key_Tab);
+    QCOMPARE(m_form->lambb2->text(), QStringLiteral("4500"));
+    QVERIFY(!m_form->pic2->hasPicture());
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("32,68°"));
+}
+
+void TestInteraction::changingTabLeavesTheFocusedField()
+{
+    switchTab(2);
+    m_form->lambr2->setFocus();
+    QTest::keyClick(m_form->lambr2, Qt::Key_Backspace);
+    switchTab(0);
+    QCOMPARE(m_form->PageControl1->activePage(), m_form->TabSheet1);
+    QCOMPARE(m_form->lambr->text(), QStringLiteral("70"));
+    QVERIFY(!m_form->TabSheet3->isAncestorOf(QApplication::focusWidget()));
+}
+
+void TestInteraction::logoOpensTheMakerPage()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+    QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/talvin/"))});
+}
+
+void TestInteraction::linkAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened");
+
+    const QString host = QStringLiteral("example.org/");
+    QTest::newRow("no scheme") << "example.org/page" << "http://example.org/page";
+    QTest::newRow("scheme in capitals") << "HTTP://Example.org/A" << "HTTP://Example.org/A";
+    QTest::newRow("scheme in mixed case") << "hTtP://example.org" << "hTtP://example.org";
+    QTest::newRow("scheme further on") << "http:x?http://example.org" << "http:x?http://example.org";
+    QTest::newRow("other scheme gets the prefix") << "https://example.org" << "http://https://example.org";
+    QTest::newRow("255 characters with the prefix") << host + QString(255 - 7 - host.size(), QLatin1Char('a'))
+                                                    << "http://" + host + QString(255 - 7 - host.size(), QLatin1Char('a'));
+    QTest::newRow("256 characters with the prefix") << host + QString(256 - 7 - host.size(), QLatin1Char('a')) << "";
+    QTest::newRow("256 characters of its own") << "http://" + host + QString(256 - 7 - host.size(), QLatin1Char('a'))
+                                               << "";
+}
+
+void TestInteraction::linkAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+    const bool result = ouvrelien(address);
+    QCOMPARE(result, !opened.isEmpty());
+    if (opened.isEmpty())
+        QVERIFY(m_browser.opened.isEmpty());
+    else
+        QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(opened, QUrl::TolerantMode)});
+}
+
+TALVIN_GUI_TEST_MAIN(TestInteraction)
+#include "tst_interaction.moc"
