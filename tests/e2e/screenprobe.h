@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+// Questions about the pixels of a screenshot, asked in screen coordinates.
+namespace e2e {
+
+// Each of red, green and blue is within tolerance of colour's.
+bool isNear(QRgb pixel, QColor colour, int tolerance = 0);
+int countNear(const QImage &shot, const QRect &area, QColor colour, int tolerance = 0);
+
+// The points of area, step apart, that lie in none of the avoided rectangles.
+QList<QPoint> grid(const QRect &area, int step, const QList<QRect> &avoid = {});
+// The outermost ring of pixels of area.
+QList<QPoint> outline(const QRect &area);
+// Those of points whose pixel is not exactly colour.
+QList<QPoint> pointsNotOf(const QImage &shot, const QList<QPoint> &points, QColor colour);
+
+// The columns of row y, from left to right, whose pixel is exactly colour.
+QList<int> columnsOf(const QImage &shot, int y, int left, int right, QColor colour);
+
+// The horizontal middles of the runs of dark (text) pixels in strip, runs
+// closer than maximumGap columns counting as one caption.
+QList<int> captionMiddles(const QImage &shot, const QRect &strip, int maximumGap);
+
+// For failure messages: a few points with the colour found at each.
+QString describe(const QImage &shot, const QList<QPoint> &points, int shown = 5);
+
+}

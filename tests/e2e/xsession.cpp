@@ -1,0 +1,261 @@
+#include "xsession.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace e2e {
+
+namespace {
+
+// A process that is sent SIGTERM when the test process dies, however it
+// dies (a crash, CTest's time-out), so that no server outlives the test.
+std::unique_ptr<QProcess> ownedProcess()
+{
+    auto process = std::make_unique<QProcess>();
+    const pid_t parent = getpid();
+    process->setChildProcessModifier([parent]() {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(127);
+    });
+    return process;
+}
+
+void end(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(3000);
+    }
+}
+
+}
+
+XSession::XSession(Tools tools, QString logDirectory)
+    : m_tools(std::move(tools))
+    , m_logDirectory(std::move(logDirectory))
+{
+}
+
+XSession::~XSession()
+{
+    stop();
+}
+
+bool XSession::fail(const QString &reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+bool XSession::start(int timeoutMs)
+{
+    stop();
+    const QString log = m_logDirectory + QStringLiteral("/xvfb.log");
+    m_server = ownedProcess();
+    m_server->setStandardErrorFile(log);
+    // With -displayfd the server picks a free display itself and writes its
+    // number on the given descriptor, here its standard output, once it
+    // accepts clients.
+    const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    m_server->start(m_tools.xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen,
+                                   QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nocursor")});
+    if (!m_server->waitForStarted(timeoutMs))
+        return fail(QStringLiteral("%1 did not start: %2").arg(m_tools.xvfb, m_server->errorString()));
+
+    const QDeadlineTimer deadline(timeoutMs);
+    QByteArray announced;
+    while (!announced.contains('\n')) {
+        if (m_server->state() != QProcess::Running)
+            return fail(QStringLiteral("Xvfb stopped before it accepted clients, see %1").arg(log));
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("Xvfb gave no display number within %1 ms, see %2").arg(timeoutMs).arg(log));
+        m_server->waitForReadyRead(int(deadline.remainingTime()));
+        announced += m_server->readAllStandardOutput();
+    }
+    bool isNumber = false;
+    const int number = announced.trimmed().toInt(&isNumber);
+    if (!isNumber)
+        return fail(QStringLiteral("Xvfb announced \"%1\" as its display").arg(QString::fromLatin1(announced)));
+    m_display = QStringLiteral(":%1").arg(number);
+    // The server puts the pointer in the middle of the screen, where a
+    // window shown there would see it as a mouse move.
+    return movePointer(QPoint(0, 0));
+}
+
+// Clients first: they would otherwise see their server go away.
+void XSession::stop()
+{
+    for (const auto &client : m_clients)
+        end(*client);
+    m_clients.clear();
+    if (m_server)
+        end(*m_server);
+    m_server.reset();
+    m_display.clear();
+}
+
+QProcessEnvironment XSession::clientEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+bool XSession::launch(const QString &program, const QStringList &arguments)
+{
+    if (m_display.isEmpty())
+        return fail(QStringLiteral("no X server is running"));
+    const QString log = m_logDirectory + QLatin1Char('/') + QFileInfo(program).baseName() + QStringLiteral(".log");
+    auto client = ownedProcess();
+    client->setProcessEnvironment(clientEnvironment());
+    client->setProcessChannelMode(QProcess::MergedChannels);
+    client->setStandardOutputFile(log);
+    client->start(program, arguments);
+    if (!client->waitForStarted(5000))
+        return fail(QStringLiteral("%1 did not start: %2").arg(program, client->errorString()));
+    m_clients.push_back(std::move(client));
+    return true;
+}
+
+QString XSession::clientStates() const
+{
+    QStringList states;
+    for (const auto &client : m_clients) {
+        const QString name = QFileInfo(client->program()).baseName();
+        if (client->state() == QProcess::Running)
+            states << QStringLiteral("%1 is running").arg(name);
+        else
+            states << QStringLiteral("%1 ended with exit code %2").arg(name).arg(client->exitCode());
+    }
+    return states.join(QStringLiteral(", ")) + QStringLiteral("; logs in ") + m_logDirectory;
+}
+
+bool XSession::run(const QString &program, const QStringList &arguments, int timeoutMs, QString *output)
+{
+    auto process = ownedProcess();
+    process->setProcessEnvironment(clientEnvironment());
+    process->start(program, arguments);
+    const QString command = QFileInfo(program).fileName() + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
+    if (!process->waitForStarted(5000))
+        return fail(QStringLiteral("'%1' did not start: %2").arg(command, process->errorString()));
+    if (!process->waitForFinished(timeoutMs)) {
+        end(*process);
+        return fail(QStringLiteral("'%1' took longer than %2 ms (%3)").arg(command).arg(timeoutMs).arg(clientStates()));
+    }
+    if (process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0) {
+        return fail(QStringLiteral("'%1' failed with exit code %2: %3")
+                        .arg(command)
+                        .arg(process->exitCode())
+                        .arg(QString::fromLocal8Bit(process->readAllStandardError()).trimmed()));
+    }
+    if (output)
+        *output = QString::fromLocal8Bit(process->readAllStandardOutput());
+    return true;
+}
+
+bool XSession::xdotool(const QStringList &arguments, int timeoutMs, QString *output)
+{
+    return run(m_tools.xdotool, arguments, timeoutMs, output);
+}
+
+std::optional<QString> XSession::waitForWindow(const QString &namePattern, int timeoutMs)
+{
+    QString found;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), namePattern},
+                 timeoutMs, &found))
+        return std::nullopt;
+    return found.section(QLatin1Char('\n'), 0, 0).trimmed();
+}
+
+std::optional<QRect> XSession::windowGeometry(const QString &windowId)
+{
+    QString shell;
+    if (!xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId}, 5000, &shell))
+        return std::nullopt;
+    // One NAME=value line for each of WINDOW, X, Y, WIDTH, HEIGHT, SCREEN.
+    const auto value = [&shell](const char *name) {
+        const QRegularExpression line(QStringLiteral("^%1=(-?\\d+)$").arg(QLatin1String(name)),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(shell);
+        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = value("X"), y = value("Y"), width = value("WIDTH"), height = value("HEIGHT");
+    if (!x || !y || !width || !height) {
+        fail(QStringLiteral("unexpected window geometry: %1").arg(shell));
+        return std::nullopt;
+    }
+    return QRect(*x, *y, *width, *height);
+}
+
+// There is no window manager to activate a window: the focus is set directly.
+bool XSession::focusWindow(const QString &windowId)
+{
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+}
+
+QImage XSession::screenshot(const QString &savePath)
+{
+    if (!run(m_tools.import, {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png24:") + savePath},
+             10000, nullptr))
+        return {};
+    QImage shot(savePath);
+    if (shot.isNull())
+        fail(QStringLiteral("cannot read the screenshot %1").arg(savePath));
+    return shot.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage XSession::waitForScreen(const QString &savePath, const std::function<bool(const QImage &)> &ready,
+                               int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    QImage previous;
+    for (;;) {
+        QImage shot = screenshot(savePath);
+        // Ready, and the same on the next look: nothing is still being drawn.
+        if (shot.isNull() || (shot == previous && ready(shot)) || deadline.hasExpired())
+            return shot;
+        previous = std::move(shot);
+    }
+}
+
+bool XSession::movePointer(QPoint screenPoint)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+                    QString::number(screenPoint.y())});
+}
+
+bool XSession::click(QPoint screenPoint)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+                    QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool XSession::typeText(const QString &text)
+{
+    const QStringList arguments{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                QStringLiteral("--"), text};
+    return xdotool(arguments, 5000 + 50 * int(text.size()));
+}
+
+bool XSession::pressKeys(const QStringList &keys)
+{
+    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20"),
+                               QStringLiteral("--")}
+                   + keys);
+}
+
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QProcess;
+
+namespace e2e {
+
+// A private X server (Xvfb) with the programs shown on it, driven through
+// xdotool and photographed with ImageMagick's import, as a user at that
+// screen would see and use them. Every process it starts ends with it, and
+// also when the test process dies. The commands return false and leave the
+// reason in lastError() when they fail.
+class XSession
+{
+public:
+    struct Tools
+    {
+        QString xvfb;
+        QString xdotool;
+        QString import;
+    };
+
+    // Logs of the server and of each program go to logDirectory.
+    XSession(Tools tools, QString logDirectory);
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    static constexpr QSize screenSize{1024, 768};
+
+    bool start(int timeoutMs);
+    void stop();
+    QString display() const { return m_display; }
+    QString lastError() const { return m_lastError; }
+
+    // Starts a Qt program on this server's screen.
+    bool launch(const QString &program, const QStringList &arguments = {});
+
+    // The first visible window whose name matches the regular expression.
+    std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs);
+    std::optional<QRect> windowGeometry(const QString &windowId);
+    bool focusWindow(const QString &windowId);
+
+    // The whole screen, also saved as a PNG file at savePath.
+    QImage screenshot(const QString &savePath);
+    // Screenshots until ready accepts one and the next one is the same, or
+    // the time is up; the last one taken either way, so that the checks can
+    // tell what was wrong.
+    QImage waitForScreen(const QString &savePath, const std::function<bool(const QImage &)> &ready, int timeoutMs);
+
+    // The pointer starts in the top-left corner, outside any window.
+    bool movePointer(QPoint screenPoint);
+    bool click(QPoint screenPoint);
+    bool clickCentre(const QRect &screenRect) { return click(screenRect.center()); }
+    // Typed into the window that has the keyboard focus.
+    bool typeText(const QString &text);
+    // Key names as xdotool knows them, e.g. "Up", "ctrl+a", "Return".
+    bool pressKeys(const QStringList &keys);
+
+private:
+    bool xdotool(const QStringList &arguments, int timeoutMs = 5000, QString *output = nullptr);
+    bool run(const QString &program, const QStringList &arguments, int timeoutMs, QString *output);
+    QProcessEnvironment clientEnvironment() const;
+    QString clientStates() const;
+    bool fail(const QString &reason);
+
+    Tools m_tools;
+    QString m_logDirectory;
+    std::unique_ptr<QProcess> m_server;
+    std::vector<std::unique_ptr<QProcess>> m_clients;
+    QString m_display;
+    QString m_lastError;
+};
+
+}
