@@ -13,6 +13,8 @@ namespace widgets {
 // beside the QApplication for the whole run.
 class TApplication : public QObject
 {
+    Q_OBJECT
+
 public:
     TApplication();
     ~TApplication() override;

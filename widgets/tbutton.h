@@ -8,6 +8,8 @@ namespace widgets {
 
 class TButton : public QPushButton
 {
+    Q_OBJECT
+
 public:
     TButton(const QString &caption, QWidget *parent);
 

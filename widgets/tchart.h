@@ -18,6 +18,8 @@ namespace widgets {
 // through the plot area.
 class TChart : public QChartView
 {
+    Q_OBJECT
+
 public:
     explicit TChart(QWidget *parent);
 

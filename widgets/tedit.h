@@ -14,6 +14,8 @@ class TUpDown;
 // leaving for another control of the window.
 class TEdit : public QLineEdit
 {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget *parent);
 

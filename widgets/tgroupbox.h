@@ -8,6 +8,8 @@ namespace widgets {
 // it had when anchored.
 class TGroupBox : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     TGroupBox(const QString &caption, QWidget *parent);
 

@@ -15,6 +15,8 @@ namespace widgets {
 // bottom-left pixel lets the parent show through.
 class TImage : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TImage(QWidget *parent);
 

@@ -8,6 +8,8 @@ namespace widgets {
 // behind it.
 class TLabel : public QLabel
 {
+    Q_OBJECT
+
 public:
     TLabel(const QString &caption, QWidget *parent);
 

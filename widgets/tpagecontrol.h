@@ -15,6 +15,8 @@ class TTabSheet;
 // so a field of the page being hidden sees the focus leave.
 class TPageControl : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TPageControl(QWidget *parent);
 
@@ -45,6 +47,8 @@ private:
 
 class TTabSheet : public QWidget
 {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
 };

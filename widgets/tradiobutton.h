@@ -11,6 +11,8 @@ namespace widgets {
 // already was.
 class TRadioButton : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     TRadioButton(const QString &caption, QWidget *parent);
 

@@ -10,6 +10,8 @@ namespace widgets {
 // hatched with vertical lines that leave what lies beneath visible.
 class TShape : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class BrushStyle { Solid, Vertical };
 

@@ -15,6 +15,8 @@ class TEdit;
 // step; the new position is then written into the field as decimal text.
 class TUpDown : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TUpDown(QWidget *parent);
 

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void decimalSeparatorAtStartUp();
     void decimalSeparatorFollowsLocaleChange_data();
     void decimalSeparatorFollowsLocaleChange();
+    void decimalSeparatorReturnsToAComma_data();
+    void decimalSeparatorReturnsToAComma();
     void localeChangeOfAWidgetKeepsTheSeparator();
 
     void openWebAddress_data();
@@ -167,26 +169,29 @@ void TestTApplication::decimalSeparatorFollowsLocaleChange_data()
     QTest::addColumn<QByteArray>("lcAll");
     QTest::addColumn<QByteArray>("lcNumeric");
     QTest::addColumn<QByteArray>("lang");
-    QTest::addColumn<QString>("separator");
 
     const QByteArray unset;
-    QTest::newRow("LC_NUMERIC=C") << unset << QByteArray("C") << QByteArray("C.UTF-8") << QStringLiteral(".");
-    QTest::newRow("LC_NUMERIC=en_US") << unset << QByteArray("en_US.UTF-8") << QByteArray("C.UTF-8")
-                                      << QStringLiteral(".");
-    QTest::newRow("LC_NUMERIC=de_DE") << unset << QByteArray("de_DE.UTF-8") << QByteArray("C.UTF-8")
-                                      << QStringLiteral(",");
-    QTest::newRow("LC_ALL=C over LC_NUMERIC=fr_FR")
-        << QByteArray("C") << QByteArray("fr_FR.UTF-8") << QByteArray("C.UTF-8") << QStringLiteral(".");
-    QTest::newRow("LANG=fr_FR without LC_NUMERIC")
-        << unset << unset << QByteArray("fr_FR.UTF-8") << QStringLiteral(",");
+    QTest::newRow("LC_NUMERIC=C") << unset << QByteArray("C") << QByteArray("C.UTF-8");
+    QTest::newRow("LC_NUMERIC=POSIX") << unset << QByteArray("POSIX") << QByteArray("C.UTF-8");
+    QTest::newRow("LC_NUMERIC=en_US.UTF-8") << unset << QByteArray("en_US.UTF-8") << QByteArray("C.UTF-8");
+    QTest::newRow("LC_NUMERIC of an unknown language") << unset << QByteArray("xx_YY.UTF-8")
+                                                       << QByteArray("fr_FR.UTF-8");
+    QTest::newRow("LC_ALL=C over LC_NUMERIC=fr_FR") << QByteArray("C") << QByteArray("fr_FR.UTF-8")
+                                                    << QByteArray("fr_FR.UTF-8");
+    QTest::newRow("LC_ALL=C.UTF-8 over LC_NUMERIC=fr_FR") << QByteArray("C.UTF-8") << QByteArray("fr_FR.UTF-8")
+                                                          << QByteArray("fr_FR.UTF-8");
+    QTest::newRow("empty LC_ALL, LC_NUMERIC=C") << QByteArray("") << QByteArray("C") << QByteArray("fr_FR.UTF-8");
+    QTest::newRow("LANG=en_GB without LC_NUMERIC") << unset << unset << QByteArray("en_GB.UTF-8");
+    QTest::newRow("LANG=en_GB with an empty LC_NUMERIC") << unset << QByteArray("") << QByteArray("en_GB.UTF-8");
+    QTest::newRow("nothing set") << unset << unset << unset;
 }
 
+// Each case leaves the French comma for the point.
 void TestTApplication::decimalSeparatorFollowsLocaleChange()
 {
     QFETCH(QByteArray, lcAll);
     QFETCH(QByteArray, lcNumeric);
     QFETCH(QByteArray, lang);
-    QFETCH(QString, separator);
 
     setOrUnset("LC_ALL", lcAll);
     setOrUnset("LC_NUMERIC", lcNumeric);
@@ -194,7 +199,31 @@ void TestTApplication::decimalSeparatorFollowsLocaleChange()
     // The environment alone changes nothing until the change is announced.
     QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral(","));
     announceLocaleChange();
-    QCOMPARE(TApplication::instance().decimalSeparator(), separator);
+    QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral("."));
+}
+
+void TestTApplication::decimalSeparatorReturnsToAComma_data()
+{
+    QTest::addColumn<QByteArray>("lcNumeric");
+
+    QTest::newRow("de_DE.UTF-8") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("fr_FR without a code set") << QByteArray("fr_FR");
+    QTest::newRow("fr_FR@euro") << QByteArray("fr_FR@euro");
+    QTest::newRow("fr_BE.ISO-8859-1") << QByteArray("fr_BE.ISO-8859-1");
+    QTest::newRow("ru_RU.UTF-8") << QByteArray("ru_RU.UTF-8");
+}
+
+// Each case starts from the point of the C locale.
+void TestTApplication::decimalSeparatorReturnsToAComma()
+{
+    QFETCH(QByteArray, lcNumeric);
+
+    qputenv("LC_NUMERIC", "C");
+    announceLocaleChange();
+    QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral("."));
+    qputenv("LC_NUMERIC", lcNumeric);
+    announceLocaleChange();
+    QCOMPARE(TApplication::instance().decimalSeparator(), QStringLiteral(","));
 }
 
 void TestTApplication::localeChangeOfAWidgetKeepsTheSeparator()

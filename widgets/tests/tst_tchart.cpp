@@ -1,0 +1,220 @@
+#include "tests/support/guitestmain.h"
+
+#include "widgets/tchart.h"
+#include "widgets/tlineseries.h"
+
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QValueAxis>
+
+#include <memory>
+
+using namespace widgets;
+
+using Points = QList<QPointF>;
+
+class TestTChart : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pointsKeptAscending_data();
+    void pointsKeptAscending();
+    void everyChangeMarksTheChart();
+
+    void shownSeriesFollowOnTheNextTurn();
+    void leftAxisRangedToThePoints_data();
+    void leftAxisRangedToThePoints();
+    void noPointsLeaveTheRange();
+    void bottomAxisStaysFixed();
+    void seriesColour();
+    void titles();
+    void pendingRefreshOfADeletedChart();
+
+private:
+    std::unique_ptr<TChart> m_chart;
+};
+
+void TestTChart::init()
+{
+    m_chart = std::make_unique<TChart>(nullptr);
+    m_chart->resize(600, 400);
+}
+
+void TestTChart::cleanup()
+{
+    m_chart.reset();
+}
+
+void TestTChart::pointsKeptAscending_data()
+{
+    QTest::addColumn<Points>("added");
+    QTest::addColumn<Points>("kept");
+
+    QTest::newRow("ascending") << Points{{0, 5}, {1, 6}, {2, 7}} << Points{{0, 5}, {1, 6}, {2, 7}};
+    QTest::newRow("descending") << Points{{2, 7}, {1, 6}, {0, 5}} << Points{{0, 5}, {1, 6}, {2, 7}};
+    QTest::newRow("one out of order in the middle")
+        << Points{{0, 1}, {1, 2}, {3, 4}, {2, 3}, {4, 5}} << Points{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}};
+    QTest::newRow("new first point") << Points{{1, 1}, {2, 2}, {-1, 9}} << Points{{-1, 9}, {1, 1}, {2, 2}};
+    QTest::newRow("equal x after its equals")
+        << Points{{0, 1}, {1, 2}, {2, 3}, {1, 7}} << Points{{0, 1}, {1, 2}, {1, 7}, {2, 3}};
+    QTest::newRow("equal x at the end") << Points{{0, 1}, {1, 2}, {1, 3}} << Points{{0, 1}, {1, 2}, {1, 3}};
+    QTest::newRow("fractional x") << Points{{0.5, 1}, {0.25, 2}, {0.375, 3}}
+                                  << Points{{0.25, 2}, {0.375, 3}, {0.5, 1}};
+}
+
+void TestTChart::pointsKeptAscending()
+{
+    QFETCH(Points, added);
+    QFETCH(Points, kept);
+
+    TLineSeries *series = m_chart->addSeries(clRed);
+    for (const QPointF &point : added)
+        series->addXY(point.x(), point.y());
+    QCOMPARE(series->points(), kept);
+    QCOMPARE(series->count(), kept.size());
+}
+
+void TestTChart::everyChangeMarksTheChart()
+{
+    QLineSeries shown;
+    int changes = 0;
+    TLineSeries series(&shown, clBlue, [&]() { ++changes; });
+    series.addXY(1, 2);
+    series.addXY(0, 3);
+    QCOMPARE(changes, 2);
+    series.clear();
+    QCOMPARE(changes, 3);
+    QCOMPARE(series.count(), 0);
+    QCOMPARE(shown.count(), 0);
+}
+
+void TestTChart::shownSeriesFollowOnTheNextTurn()
+{
+    TLineSeries *red = m_chart->addSeries(clRed);
+    TLineSeries *green = m_chart->addSeries(clGreen);
+    QSignalSpy replaced(red->shown(), &QXYSeries::pointsReplaced);
+    QSignalSpy added(red->shown(), &QXYSeries::pointAdded);
+
+    for (int i = 0; i < 91; ++i) {
+        red->addXY(i, 0.5 * i);
+        green->addXY(i, -0.25 * i);
+    }
+    // Only marked so far.
+    QCOMPARE(red->shown()->count(), 0);
+    QCOMPARE(green->shown()->count(), 0);
+
+    QCoreApplication::processEvents();
+    QCOMPARE(red->shown()->points(), red->points());
+    QCOMPARE(green->shown()->points(), green->points());
+    QCOMPARE(replaced.count(), 1);
+    QCOMPARE(added.count(), 0);
+
+    // A second burst, refilled from scratch, is again a single replacement.
+    red->clear();
+    for (int i = 90; i >= 0; --i)
+        red->addXY(i, 1.0);
+    QCoreApplication::processEvents();
+    QCOMPARE(red->shown()->points(), red->points());
+    QCOMPARE(replaced.count(), 2);
+    QCOMPARE(added.count(), 0);
+}
+
+void TestTChart::leftAxisRangedToThePoints_data()
+{
+    QTest::addColumn<Points>("first");
+    QTest::addColumn<Points>("second");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+
+    QTest::newRow("one series") << Points{{0, 3}, {1, -2}, {2, 7}} << Points{} << -2.0 << 7.0;
+    QTest::newRow("two series") << Points{{0, 1}, {1, 2}} << Points{{0, 5}, {1, -4}} << -4.0 << 5.0;
+    QTest::newRow("first series empty") << Points{} << Points{{0, 1}, {1, 3}} << 1.0 << 3.0;
+    QTest::newRow("extremes at the ends") << Points{{0, -32.68}, {1, 0}, {90, 80.79}} << Points{} << -32.68 << 80.79;
+    QTest::newRow("flat series") << Points{{0, 2}, {1, 2}, {2, 2}} << Points{} << 1.0 << 3.0;
+    QTest::newRow("single point") << Points{{45, 0}} << Points{} << -1.0 << 1.0;
+    QTest::newRow("flat across two series") << Points{{0, 4}} << Points{{1, 4}, {2, 4}} << 3.0 << 5.0;
+    QTest::newRow("all negative") << Points{{0, -9}, {1, -3}} << Points{} << -9.0 << -3.0;
+}
+
+void TestTChart::leftAxisRangedToThePoints()
+{
+    QFETCH(Points, first);
+    QFETCH(Points, second);
+    QFETCH(double, min);
+    QFETCH(double, max);
+
+    TLineSeries *one = m_chart->addSeries(clRed);
+    TLineSeries *two = m_chart->addSeries(clBlue);
+    for (const QPointF &point : first)
+        one->addXY(point.x(), point.y());
+    for (const QPointF &point : second)
+        two->addXY(point.x(), point.y());
+    QCoreApplication::processEvents();
+    QCOMPARE(m_chart->leftAxis()->min(), min);
+    QCOMPARE(m_chart->leftAxis()->max(), max);
+}
+
+void TestTChart::noPointsLeaveTheRange()
+{
+    TLineSeries *series = m_chart->addSeries(clRed);
+    series->addXY(0, -3);
+    series->addXY(1, 8);
+    QCoreApplication::processEvents();
+    series->clear();
+    QCoreApplication::processEvents();
+    QCOMPARE(series->shown()->count(), 0);
+    QCOMPARE(m_chart->leftAxis()->min(), -3.0);
+    QCOMPARE(m_chart->leftAxis()->max(), 8.0);
+}
+
+void TestTChart::bottomAxisStaysFixed()
+{
+    m_chart->setBottomAxis(0, 90, QStringLiteral("Incidence"));
+    TLineSeries *series = m_chart->addSeries(clRed);
+    series->addXY(-10, 1);
+    series->addXY(120, 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_chart->bottomAxis()->min(), 0.0);
+    QCOMPARE(m_chart->bottomAxis()->max(), 90.0);
+    QCOMPARE(m_chart->bottomAxis()->titleText(), QStringLiteral("Incidence"));
+    QCOMPARE(series->shown()->attachedAxes().size(), 2);
+}
+
+void TestTChart::seriesColour()
+{
+    TLineSeries *series = m_chart->addSeries(clGreen);
+    QCOMPARE(series->seriesColor(), clGreen);
+    QCOMPARE(series->shown()->pen().color(), toQColor(clGreen));
+    QVERIFY(!series->shown()->pointsVisible());
+    QVERIFY(!m_chart->chart()->legend()->isVisible());
+}
+
+void TestTChart::titles()
+{
+    m_chart->setTitle(QStringLiteral("Déviation en fonction de l'incidence"));
+    QCOMPARE(m_chart->chart()->title(), QStringLiteral("Déviation en fonction de l'incidence"));
+
+    QSignalSpy leftTitle(m_chart->leftAxis(), &QAbstractAxis::titleTextChanged);
+    m_chart->setLeftAxisTitle(QStringLiteral("Déviation"));
+    m_chart->setLeftAxisTitle(QStringLiteral("Déviation"));
+    QCOMPARE(leftTitle.count(), 1);
+    QCOMPARE(m_chart->leftAxisTitle(), QStringLiteral("Déviation"));
+    m_chart->setLeftAxisTitle(QStringLiteral("Angle de dispersion"));
+    QCOMPARE(leftTitle.count(), 2);
+    QCOMPARE(m_chart->leftAxis()->titleText(), QStringLiteral("Angle de dispersion"));
+}
+
+void TestTChart::pendingRefreshOfADeletedChart()
+{
+    m_chart->addSeries(clRed)->addXY(0, 1);
+    m_chart.reset();
+    QCoreApplication::processEvents();
+}
+
+TALVIN_GUI_TEST_MAIN(TestTChart)
+
+#include "tst_tchart.moc"

@@ -1,0 +1,123 @@
+#include "tests/support/guitestmain.h"
+
+#include "widgets/tlabel.h"
+
+#include <QFontDatabase>
+
+#include <memory>
+
+using namespace widgets;
+
+class TestTLabel : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void sizeFollowsTheCaption_data();
+    void sizeFollowsTheCaption();
+    void captionIsPlainText();
+    void moveKeepsTheOtherCoordinate();
+    void backgroundHidesWhatLiesBeneath();
+
+private:
+    std::unique_ptr<QWidget> m_window;
+};
+
+void TestTLabel::initTestCase()
+{
+    QVERIFY2(!QFontDatabase::families().isEmpty(), "no fonts found: install fonts-dejavu-core");
+}
+
+void TestTLabel::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(300, 100);
+    QPalette palette = m_window->palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    m_window->setPalette(palette);
+    m_window->setAutoFillBackground(true);
+}
+
+void TestTLabel::cleanup()
+{
+    m_window.reset();
+}
+
+void TestTLabel::sizeFollowsTheCaption_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+
+    QTest::newRow("longer number") << QStringLiteral("0") << QStringLiteral("123,45");
+    QTest::newRow("shorter number") << QStringLiteral("-32,68") << QStringLiteral("7");
+    QTest::newRow("words") << QStringLiteral("alpha") << QStringLiteral("Longueurs d'ondes (nm)");
+    QTest::newRow("emptied") << QStringLiteral("Talvin: traits/mm") << QString();
+}
+
+void TestTLabel::sizeFollowsTheCaption()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+
+    auto *label = new TLabel(first, m_window.get());
+    QCOMPARE(label->caption(), first);
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(first));
+    const int firstWidth = label->width();
+
+    label->setCaption(second);
+    QCOMPARE(label->caption(), second);
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(second));
+    QCOMPARE(label->width() > firstWidth,
+             label->fontMetrics().horizontalAdvance(second) > label->fontMetrics().horizontalAdvance(first));
+}
+
+void TestTLabel::captionIsPlainText()
+{
+    const QString markup = QStringLiteral("<b>1</b>");
+    auto *label = new TLabel(markup, m_window.get());
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(markup));
+}
+
+void TestTLabel::moveKeepsTheOtherCoordinate()
+{
+    auto *label = new TLabel(QStringLiteral("0"), m_window.get());
+    label->move(87, 15);
+    label->setTop(40);
+    QCOMPARE(label->pos(), QPoint(87, 40));
+    QCOMPARE(label->top(), 40);
+    label->setLeft(12);
+    QCOMPARE(label->pos(), QPoint(12, 40));
+    QCOMPARE(label->left(), 12);
+}
+
+// A label over a drawing shows its parent's colour around the text, not the
+// drawing beneath.
+void TestTLabel::backgroundHidesWhatLiesBeneath()
+{
+    auto *beneath = new QWidget(m_window.get());
+    beneath->setGeometry(0, 0, 300, 100);
+    QPalette dark = beneath->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    beneath->setPalette(dark);
+    beneath->setAutoFillBackground(true);
+    auto *label = new TLabel(QStringLiteral("0"), m_window.get());
+    label->move(50, 20);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+
+    const QImage shown = m_window->grab().toImage();
+    QCOMPARE(shown.pixelColor(label->x(), label->y()), QColor(Qt::yellow));
+    QCOMPARE(shown.pixelColor(label->geometry().right(), label->geometry().bottom()), QColor(Qt::yellow));
+    QCOMPARE(shown.pixelColor(label->x() - 1, label->y()), QColor(Qt::black));
+}
+
+TALVIN_GUI_TEST_MAIN(TestTLabel)
+
+#include "tst_tlabel.moc"
