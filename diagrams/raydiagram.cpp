@@ -16,6 +16,8 @@ namespace diagrams {
 using optics::calc;
 using widgets::TColor;
 
+// The reflection form takes the incidence's sine in extended precision, as
+// the chart needs it; a diagram hands it the stored sinalpha.
 const RayDiagramLayout reflection = {
     .rayLength = 400,
     .gratingDivisor = 1,

@@ -203,14 +203,14 @@ void TestRayDiagram::fieldThatDoesNotParse_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("text");
 
+    const std::pair<int, const char *> cases[] = {
+        {0, "4.5"}, {1, ""}, {2, "12 "}, {3, "-"}, {4, "1e3"}, {4, ""}, {4, "0x"},
+    };
     const char *names[] = {"line density", "blue", "green", "red", "incidence"};
-    const char *texts[] = {"4.5", "", "12 ", "-", "1e3"};
     for (const Diagram diagram : {Reflection, Transmission}) {
-        for (int field = 0; field < 5; ++field) {
-            const QString tag = QStringLiteral("%1, %2 \"%3\"")
-                                    .arg(diagram == Reflection ? "reflection" : "transmission", names[field],
-                                         texts[field]);
-            QTest::newRow(qPrintable(tag)) << int(diagram) << field << QString::fromLatin1(texts[field]);
+        for (const auto &[field, text] : cases) {
+            QTest::addRow("%s, %s \"%s\"", diagram == Reflection ? "reflection" : "transmission", names[field], text)
+                << int(diagram) << field << QString::fromLatin1(text);
         }
     }
 }
