@@ -73,7 +73,7 @@ void TestQuantitySelection::cascade_data()
     const QStringList fromTransmission = {"reflection", "sweep", "title %1", "transmission", "sweep", "title %1"};
     const auto titled = [](QStringList work, const char *title) {
         for (QString &step : work)
-            step = step.arg(QString::fromUtf8(title));
+            step.replace(QStringLiteral("%1"), QString::fromUtf8(title));
         return work;
     };
     QTest::newRow("angle on the reflection tab") << 0 << 1 << titled(fromReflection, "Angle dispersion");
