@@ -17,6 +17,8 @@
 #include "widgets/tupdown.h"
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QtEndian>
 #include <QFontInfo>
 #include <QPushButton>
 #include <QStyleOptionButton>
@@ -45,6 +47,9 @@ private Q_SLOTS:
     void createdState();
     void logoIsDrawnTransparently();
     void createErrorLeavesLaterStepsUndone();
+    void drawingOrder_data();
+    void drawingOrder();
+    void resourceFormats();
 
 private:
     template<typename T = QWidget>
@@ -315,6 +320,63 @@ void TestMainWindow::createErrorLeavesLaterStepsUndone()
     QCOMPARE(reports.reports().front().caption, QStringLiteral("Talvins"));
     QCOMPARE(m_form->Chart1->leftAxisTitle(), QString());
     QCOMPARE(optics::calc.xcentre, 7);
+}
+
+void TestMainWindow::drawingOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("bottomToTop");
+
+    QTest::newRow("reflection") << "TabSheet1"
+                                << QStringList({"Shape1", "pic", "talvin", "etikvert", "etikrouge", "etikbleu",
+                                                "etikincident", "GroupBox1"});
+    QTest::newRow("transmission") << "TabSheet3"
+                                  << QStringList({"pic2", "Shape2", "etikincident2", "etikvert2", "etikbleu2",
+                                                  "etikrouge2", "GroupBox2"});
+}
+
+// Later rows lie over earlier ones, and the group box over them all: the red
+// label at Left 636 is hidden under the parameters.
+void TestMainWindow::drawingOrder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, bottomToTop);
+
+    QStringList stacked;
+    for (const QObject *child : control(page.toLatin1().constData())->children()) {
+        if (bottomToTop.contains(child->objectName()))
+            stacked << child->objectName();
+    }
+    QCOMPARE(stacked, bottomToTop);
+}
+
+// The artwork keeps the formats the program was drawn with.
+void TestMainWindow::resourceFormats()
+{
+    QFile logo(QStringLiteral(":/mirlak.bmp"));
+    QVERIFY(logo.open(QIODevice::ReadOnly));
+    const QByteArray bmp = logo.readAll();
+    const auto word = [&bmp](int at) { return qFromLittleEndian<quint16>(bmp.constData() + at); };
+    const auto dword = [&bmp](int at) { return qFromLittleEndian<qint32>(bmp.constData() + at); };
+    QCOMPARE(bmp.left(2), QByteArray("BM"));
+    QCOMPARE(dword(18), 46);
+    QCOMPARE(dword(22), 45); // positive: rows stored bottom-up
+    QCOMPARE(word(28), quint16(24));
+    QCOMPARE(dword(30), 0); // uncompressed
+    QCOMPARE(bmp.size() - dword(10), 6300);
+
+    for (const auto &[name, size, bytes] : {std::tuple{":/talvin.ico", 32, -1}, std::tuple{":/talvin16.ico", 16, 318}}) {
+        QFile file(QString::fromLatin1(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ico = file.readAll();
+        QCOMPARE(qFromLittleEndian<quint16>(ico.constData() + 4), quint16(1)); // one image
+        QCOMPARE(int(quint8(ico[6])), size);
+        QCOMPARE(int(quint8(ico[7])), size);
+        QCOMPARE(int(quint8(ico[8])), 16); // colours
+        if (bytes > 0)
+            QCOMPARE(ico.size(), bytes);
+    }
+    QVERIFY(!m_form->windowIcon().isNull());
 }
 
 TALVIN_GUI_TEST_MAIN(TestMainWindow)

@@ -94,6 +94,35 @@ QList<int> captionMiddles(const QImage &shot, const QRect &strip, int maximumGap
     return middles;
 }
 
+std::optional<double> fallToTheRight(const QImage &shot, const QRect &area, QColor colour, int tolerance)
+{
+    const QRect inside = area & shot.rect();
+    QList<QPoint> curve;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (isNear(shot.pixel(x, y), colour, tolerance))
+                curve.append(QPoint(x, y));
+        }
+    }
+    if (curve.isEmpty())
+        return std::nullopt;
+    const auto [leftmost, rightmost] = std::minmax_element(
+        curve.begin(), curve.end(), [](const QPoint &a, const QPoint &b) { return a.x() < b.x(); });
+    const int band = std::max(1, (rightmost->x() - leftmost->x() + 1) / 10);
+    const auto meanRow = [&curve](int from, int to) {
+        double rows = 0;
+        int count = 0;
+        for (const QPoint &point : curve) {
+            if (point.x() >= from && point.x() <= to) {
+                rows += point.y();
+                ++count;
+            }
+        }
+        return rows / count;
+    };
+    return meanRow(rightmost->x() - band + 1, rightmost->x()) - meanRow(leftmost->x(), leftmost->x() + band - 1);
+}
+
 QString describe(const QImage &shot, const QList<QPoint> &points, int shown)
 {
     QStringList parts;

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+
 // Questions about the pixels of a screenshot, asked in screen coordinates.
 namespace e2e {
 
@@ -27,6 +29,12 @@ QList<int> columnsOf(const QImage &shot, int y, int left, int right, QColor colo
 // The horizontal middles of the runs of dark (text) pixels in strip, runs
 // closer than maximumGap columns counting as one caption.
 QList<int> captionMiddles(const QImage &shot, const QRect &strip, int maximumGap);
+
+// How far a curve of that colour lies lower at its right end than at its
+// left end, in pixels: the mean row of its pixels in the rightmost tenth of
+// the columns it spans less that in the leftmost tenth. Negative when it
+// rises to the right; nullopt when area holds none of it.
+std::optional<double> fallToTheRight(const QImage &shot, const QRect &area, QColor colour, int tolerance);
 
 // For failure messages: a few points with the colour found at each.
 QString describe(const QImage &shot, const QList<QPoint> &points, int shown = 5);

@@ -2,6 +2,7 @@
 // driven by real input events, as a user would.
 
 #include "formmap.h"
+#include "imagecompare.h"
 #include "screenprobe.h"
 #include "xsession.h"
 
@@ -11,11 +12,17 @@
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
+#include "widgets/tlabel.h"
 #include "widgets/tpagecontrol.h"
+#include "widgets/tradiobutton.h"
 #include "widgets/tshape.h"
+#include "widgets/tupdown.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTabBar>
+#include <QToolButton>
 
 using e2e::XSession;
 
@@ -34,6 +41,8 @@ const QColor blue(0, 0, 255);
 constexpr int serverStartMs = 10000;
 constexpr int windowShownMs = 20000;
 constexpr int screenSettledMs = 10000;
+// A step's whole effect is drawn within milliseconds; this bounds a mismatch.
+constexpr int stepSettledMs = 4000;
 
 bool found(const QString &tool)
 {
@@ -62,18 +71,45 @@ private Q_SLOTS:
     void chartCurves_data();
     void chartCurves();
 
+    // From here on a user works the program, one step after the other. Each
+    // step is done again on a second offscreen window, the oracle, through
+    // its controls; the screen must then show what the oracle paints.
+    void backToTheReflectionPage();
+    void typedAngleRedrawsTheDiagram();
+    void spinArrowStepsTheAngle();
+    void upKeyStepsTheAngle();
+    void dispersionRetitlesTheRays();
+    void transmissionPageDrawsItsDiagram();
+    void chartFollowsTheDispersion();
+
 private:
     static QString shotPath(const char *name);
+    static QString expectedPath(const char *step);
+    static QString differencePath(const char *step);
     QRect screenRect(const QWidget &control) const { return m_map->onScreen(control); }
     bool reflectionPageShown(const QImage &shot) const;
-    QPoint graphiquesTab() const;
+    QPoint tabCentre(int index) const;
+    QPoint graphiquesTab() const { return tabCentre(1); }
     int curvePixels(const QImage &shot, QColor colour) const;
+
+    TForm1 &oracle() const { return m_oracle->form(); }
+    bool clickAndLeave(QPoint screenPoint);
+    QString screenShowsOracle(const char *step);
+    QString labelsShowOracle(const char *step) const;
+    QString reflectionShowsOracle(const char *step);
+    QString saveMismatch(const char *step, const QImage &expected, const e2e::Comparison &comparison) const;
 
     std::unique_ptr<FormMap> m_map;
     std::unique_ptr<XSession> m_session;
+    QString m_windowId;
     QRect m_windowRect;
     QImage m_reflection;
     QImage m_chart;
+
+    std::unique_ptr<FormMap> m_oracle;
+    // The oracle's picture and the screenshot of the last step that was compared.
+    QImage m_expected;
+    QImage m_shot;
 };
 
 QString TestRealWindow::shotPath(const char *name)
@@ -98,6 +134,7 @@ void TestRealWindow::initTestCase()
     QVERIFY2(m_session->launch(QStringLiteral(TALVIN_PROGRAM)), qPrintable(m_session->lastError()));
     const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), windowShownMs);
     QVERIFY2(window, qPrintable(m_session->lastError()));
+    m_windowId = *window;
     const std::optional<QRect> geometry = m_session->windowGeometry(*window);
     QVERIFY2(geometry, qPrintable(m_session->lastError()));
     m_windowRect = *geometry;
@@ -232,14 +269,14 @@ void TestRealWindow::logoIsDrawnTransparently()
 
 // The tab's place as the offscreen tab bar lays it out, checked against
 // the captions on the screen; if they disagree, the caption seen wins.
-QPoint TestRealWindow::graphiquesTab() const
+QPoint TestRealWindow::tabCentre(int index) const
 {
-    const QRect tab = m_map->tabOnScreen(1);
+    const QRect tab = m_map->tabOnScreen(index);
     const QList<int> captions = e2e::captionMiddles(m_reflection, screenRect(*m_map->form().PageControl1->tabBar()), 8);
-    if (captions.size() == 3 && !tab.contains(captions[1], tab.center().y())) {
-        qWarning("The offscreen tab bar does not match the screen: clicking the second caption seen, at x = %d",
-                 captions[1]);
-        return QPoint(captions[1], tab.center().y());
+    if (captions.size() == 3 && !tab.contains(captions[index], tab.center().y())) {
+        qWarning("The offscreen tab bar does not match the screen: clicking caption %d seen, at x = %d", index + 1,
+                 int(captions[index]));
+        return QPoint(captions[index], tab.center().y());
     }
     return tab.center();
 }
@@ -286,6 +323,218 @@ void TestRealWindow::chartCurves()
     QVERIFY(!m_chart.isNull());
     const int pixels = curvePixels(m_chart, colour);
     QVERIFY2(pixels >= 100, qPrintable(QStringLiteral("%1 pixels of %2").arg(pixels).arg(colour.name())));
+}
+
+// The pointer is then taken off the window, so that no control is drawn
+// hovered over: the oracle's never are.
+bool TestRealWindow::clickAndLeave(QPoint screenPoint)
+{
+    return m_session->click(screenPoint) && m_session->movePointer(QPoint(0, 0));
+}
+
+QString TestRealWindow::expectedPath(const char *step)
+{
+    return shotPath(qPrintable(QLatin1String(step) + QStringLiteral("-expected")));
+}
+
+QString TestRealWindow::differencePath(const char *step)
+{
+    return shotPath(qPrintable(QLatin1String(step) + QStringLiteral("-diff")));
+}
+
+QString TestRealWindow::saveMismatch(const char *step, const QImage &expected,
+                                     const e2e::Comparison &comparison) const
+{
+    const QString name = QLatin1String(step);
+    const QString expectedPath = TestRealWindow::expectedPath(step);
+    const QString differencePath = TestRealWindow::differencePath(step);
+    expected.save(expectedPath);
+    if (!comparison.difference.isNull())
+        comparison.difference.save(differencePath);
+    return QStringLiteral("%1: %2 (the oracle's picture is %3, the differences %4)")
+        .arg(name, comparison.describe(), expectedPath, differencePath);
+}
+
+// Waits until the window on the screen shows what the oracle paints, or the
+// step's time is up, then compares the two; empty when they agree.
+QString TestRealWindow::screenShowsOracle(const char *step)
+{
+    // Those of an earlier run would be taken for this run's.
+    QFile::remove(expectedPath(step));
+    QFile::remove(differencePath(step));
+    TForm1 &form = oracle();
+    // The chart redraws itself from the event loop.
+    QCoreApplication::processEvents();
+    m_expected = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect area = m_oracle->onScreen(form);
+    // A focused field's text cursor blinks, seldom in step with the oracle's.
+    QList<QRect> ignored;
+    if (const auto *field = qobject_cast<const QLineEdit *>(QApplication::focusWidget());
+        field && field->window() == &form)
+        ignored << m_oracle->onScreen(*field);
+    const auto against = [&](const QImage &shot) { return e2e::compare(shot, area, m_expected, 0, ignored); };
+    m_shot = m_session->waitForScreen(
+        shotPath(step), [&](const QImage &shot) { return against(shot).matches(); }, stepSettledMs);
+    if (m_shot.isNull())
+        return m_session->lastError();
+    const e2e::Comparison comparison = against(m_shot);
+    return comparison.matches() ? QString() : saveMismatch(step, m_expected, comparison);
+}
+
+// The ray labels, each on its own, so that a label out of place is named.
+QString TestRealWindow::labelsShowOracle(const char *step) const
+{
+    const TForm1 &form = oracle();
+    const QPoint formOnScreen = m_oracle->onScreen(form).topLeft();
+    QStringList wrong;
+    for (const widgets::TLabel *label : {form.etikincident, form.etikbleu, form.etikvert, form.etikrouge}) {
+        // Only what the page shows of it: a label may reach past the page's edge.
+        const QRect shown = label->geometry() & label->parentWidget()->rect();
+        if (shown.isEmpty())
+            continue;
+        const QRect area = m_oracle->onScreen(*label->parentWidget(), shown);
+        const e2e::Comparison comparison =
+            e2e::compare(m_shot, area, m_expected.copy(area.translated(-formOnScreen)));
+        if (!comparison.matches()) {
+            wrong << QStringLiteral("%1: %2 \"%3\" at (%4,%5) on its page: %6")
+                         .arg(QLatin1String(step), label->objectName(), label->caption())
+                         .arg(label->x())
+                         .arg(label->y())
+                         .arg(comparison.describe());
+        }
+    }
+    return wrong.join(QLatin1Char('\n'));
+}
+
+// The labels named first, the whole window after.
+QString TestRealWindow::reflectionShowsOracle(const char *step)
+{
+    const QString window = screenShowsOracle(step);
+    const QString labels = labelsShowOracle(step);
+    return labels.isEmpty() ? window : labels + QLatin1Char('\n') + window;
+}
+
+void TestRealWindow::backToTheReflectionPage()
+{
+    m_oracle = std::make_unique<FormMap>();
+    QVERIFY2(m_oracle->reports().reports().isEmpty(),
+             qPrintable(m_oracle->reports().texts().join(QLatin1Char('\n'))));
+    m_oracle->setWindowOrigin(m_windowRect.topLeft());
+    TForm1 &form = oracle();
+    // With no window manager, the window has the keyboard only when given it.
+    QVERIFY2(m_session->focusWindow(m_windowId), qPrintable(m_session->lastError()));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // Where the user already went: the chart page, by its tab.
+    form.PageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
+    form.PageControl1->setActivePage(form.TabSheet2);
+
+    QVERIFY2(clickAndLeave(tabCentre(0)), qPrintable(m_session->lastError()));
+    form.PageControl1->setActivePage(form.TabSheet1);
+    const QString mismatch = screenShowsOracle("step0-reflection-again");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRealWindow::typedAngleRedrawsTheDiagram()
+{
+    TForm1 &form = oracle();
+    QVERIFY2(clickAndLeave(m_oracle->onScreen(*form.alphatxt).center()), qPrintable(m_session->lastError()));
+    // The key filter lets no Ctrl+A through. The old text is selected and
+    // typed over, so that the field is never empty: that would be reported.
+    QVERIFY2(m_session->pressKeys({QStringLiteral("End"), QStringLiteral("shift+Home")}),
+             qPrintable(m_session->lastError()));
+    QVERIFY2(m_session->typeText(QStringLiteral("25")), qPrintable(m_session->lastError()));
+
+    form.alphatxt->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.alphatxt, Qt::Key_End);
+    QTest::keyClick(form.alphatxt, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(form.alphatxt, QStringLiteral("25"));
+    QCOMPARE(form.alphatxt->text(), QStringLiteral("25"));
+    QCOMPARE(form.etikincident->caption(), QStringLiteral("incident: 25 °"));
+    QVERIFY(form.etikincident->pos() != m_map->form().etikincident->pos());
+    QVERIFY(form.etikbleu->pos() != m_map->form().etikbleu->pos());
+
+    const QString mismatch = reflectionShowsOracle("step1-typed-angle");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRealWindow::spinArrowStepsTheAngle()
+{
+    TForm1 &form = oracle();
+    QVERIFY2(clickAndLeave(m_oracle->onScreen(*form.updown->upButton()).center()), qPrintable(m_session->lastError()));
+    form.updown->upButton()->click();
+    QCOMPARE(form.alphatxt->text(), QStringLiteral("26"));
+    QCOMPARE(form.etikincident->caption(), QStringLiteral("incident: 26 °"));
+
+    const QString mismatch = reflectionShowsOracle("step2-spin-arrow");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRealWindow::upKeyStepsTheAngle()
+{
+    TForm1 &form = oracle();
+    QVERIFY2(m_session->pressKeys({QStringLiteral("Up"), QStringLiteral("Up")}), qPrintable(m_session->lastError()));
+    QTest::keyClick(form.alphatxt, Qt::Key_Up);
+    QTest::keyClick(form.alphatxt, Qt::Key_Up);
+    QCOMPARE(form.alphatxt->text(), QStringLiteral("28"));
+    QCOMPARE(form.etikincident->caption(), QStringLiteral("incident: 28 °"));
+
+    const QString mismatch = reflectionShowsOracle("step3-up-key");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRealWindow::dispersionRetitlesTheRays()
+{
+    TForm1 &form = oracle();
+    // On the round indicator, left of the caption.
+    const QRect radio = m_oracle->onScreen(*form.optdisp);
+    QVERIFY2(clickAndLeave(QPoint(radio.left() + 8, radio.center().y())), qPrintable(m_session->lastError()));
+    const QString deviation = form.etikbleu->caption();
+    form.optdisp->setFocus(Qt::MouseFocusReason);
+    form.optdisp->click();
+    QVERIFY(form.optdisp->isChecked() && form.optdisp2->isChecked());
+    QVERIFY(!form.optdev->isChecked() && !form.optdev2->isChecked());
+    QVERIFY(form.etikbleu->caption() != deviation);
+
+    const QString mismatch = reflectionShowsOracle("step4-dispersion");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRealWindow::transmissionPageDrawsItsDiagram()
+{
+    TForm1 &form = oracle();
+    QCOMPARE(form.PageControl1->tabBar()->tabText(2), QStringLiteral("Talvin transmission"));
+    QVERIFY2(clickAndLeave(tabCentre(2)), qPrintable(m_session->lastError()));
+    form.PageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
+    form.PageControl1->setActivePage(form.TabSheet3);
+
+    const QString mismatch = screenShowsOracle("step5-transmission");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Not a blank page that the oracle would show as well: the rays are there.
+    const QRect drawing = m_oracle->onScreen(*form.pic2);
+    for (const QColor &ray : {black, blue, curveGreen, red})
+        QVERIFY2(e2e::countNear(m_shot, drawing, ray) >= 50, qPrintable(ray.name()));
+}
+
+void TestRealWindow::chartFollowsTheDispersion()
+{
+    TForm1 &form = oracle();
+    QVERIFY2(clickAndLeave(tabCentre(1)), qPrintable(m_session->lastError()));
+    form.PageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
+    form.PageControl1->setActivePage(form.TabSheet2);
+    QCOMPARE(form.Chart1->leftAxisTitle(), QStringLiteral("Angle dispersion"));
+
+    const QString mismatch = screenShowsOracle("step6-chart");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // The deviation grows with the incidence; the blue ray's angle falls.
+    const QRect chart = m_oracle->onScreen(*form.Chart1);
+    const std::optional<double> deviation = e2e::fallToTheRight(m_chart, chart, blue, 40);
+    const std::optional<double> dispersion = e2e::fallToTheRight(m_shot, chart, blue, 40);
+    QVERIFY(deviation && dispersion);
+    QVERIFY2(*deviation < 0 && *dispersion > 0,
+             qPrintable(QStringLiteral("the blue curve falls by %1 pixels on the deviation chart, %2 now")
+                            .arg(*deviation)
+                            .arg(*dispersion)));
 }
 
 TALVIN_GUI_TEST_MAIN(TestRealWindow)
