@@ -17,12 +17,6 @@ void TShape::setBrush(TColor colour, BrushStyle style)
     update();
 }
 
-void TShape::setPenColor(TColor colour)
-{
-    m_penColour = colour;
-    update();
-}
-
 void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -34,7 +28,7 @@ void TShape::paintEvent(QPaintEvent *)
         for (int column = first; column <= inside.right(); column += hatchSpacing)
             painter.fillRect(column, inside.top(), 1, inside.height(), toQColor(m_brushColour));
     }
-    const QColor pen = toQColor(m_penColour);
+    const QColor pen = toQColor(clBlack);
     painter.fillRect(0, 0, width(), 1, pen);
     painter.fillRect(0, height() - 1, width(), 1, pen);
     painter.fillRect(0, 0, 1, height(), pen);

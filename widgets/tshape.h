@@ -6,8 +6,9 @@
 
 namespace widgets {
 
-// A rectangle: outlined with a one-pixel pen, filled with a solid brush or
-// hatched with vertical lines that leave what lies beneath visible.
+// A rectangle: outlined with the default one-pixel black pen, filled with a
+// solid brush or hatched with vertical lines that leave what lies beneath
+// visible.
 class TShape : public QWidget
 {
     Q_OBJECT
@@ -18,7 +19,6 @@ public:
     explicit TShape(QWidget *parent);
 
     void setBrush(TColor colour, BrushStyle style);
-    void setPenColor(TColor colour);
 
     // Hatch lines stand on every eighth column of the parent, as a brush
     // aligned to the parent's origin would draw them.
@@ -30,7 +30,6 @@ protected:
 private:
     TColor m_brushColour = clWhite;
     BrushStyle m_brushStyle = BrushStyle::Solid;
-    TColor m_penColour = clBlack;
 };
 
 }

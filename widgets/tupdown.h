@@ -25,8 +25,6 @@ public:
     int min() const { return m_min; }
     int max() const { return m_max; }
     int position() const { return m_position; }
-    int increment() const { return m_increment; }
-    bool wrap() const { return m_wrap; }
     bool arrowKeys() const { return m_arrowKeys; }
 
     QToolButton *upButton() const { return m_up; }

@@ -45,7 +45,6 @@ void TestTShape::init()
     m_window->setPalette(palette);
     m_window->setAutoFillBackground(true);
     m_shape = new TShape(m_window.get());
-    m_shape->setPenColor(clBlue);
 }
 
 void TestTShape::cleanup()
@@ -62,7 +61,7 @@ void TestTShape::solid()
         for (int x = 11; x < 35; ++x) {
             const bool inside = x >= 13 && x < 33 && y >= 5 && y < 15;
             const bool outline = x == 13 || x == 32 || y == 5 || y == 14;
-            const TColor expected = !inside ? beneath : outline ? clBlue : clMoneyGreen;
+            const TColor expected = !inside ? beneath : outline ? clBlack : clMoneyGreen;
             QVERIFY2(fromQColor(shown.pixelColor(x, y)) == expected, qPrintable(where(x, y)));
         }
     }
@@ -91,7 +90,7 @@ void TestTShape::verticalHatch()
     for (int y = 5; y < 17; ++y) {
         for (int x = left; x <= right; ++x) {
             const bool outline = x == left || x == right || y == 5 || y == 16;
-            const TColor expected = outline ? clBlue : x % TShape::hatchSpacing == 0 ? clNavy : beneath;
+            const TColor expected = outline ? clBlack : x % TShape::hatchSpacing == 0 ? clNavy : beneath;
             QVERIFY2(fromQColor(shown.pixelColor(x, y)) == expected, qPrintable(where(x, y)));
         }
     }
