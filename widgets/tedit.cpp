@@ -35,7 +35,7 @@ void TEdit::assignText(const QString &text)
 
 bool TEdit::stepUpDown(const QKeyEvent *event)
 {
-    if (!m_upDown || !m_upDown->arrowKeys())
+    if (!m_upDown)
         return false;
     if (event->key() != Qt::Key_Up && event->key() != Qt::Key_Down)
         return false;

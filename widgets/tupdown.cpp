@@ -68,11 +68,7 @@ int TUpDown::startingPosition() const
 void TUpDown::step(TUpDownDirection direction)
 {
     const int start = startingPosition();
-    int next = direction == TUpDownDirection::updUp ? start + m_increment : start - m_increment;
-    if (m_wrap)
-        next = next > m_max ? m_min : next < m_min ? m_max : next;
-    else
-        next = std::clamp(next, m_min, m_max);
+    const int next = std::clamp(direction == TUpDownDirection::updUp ? start + 1 : start - 1, m_min, m_max);
     if (next == start)
         return;
 

@@ -11,8 +11,10 @@ namespace widgets {
 class TEdit;
 
 // A spin button attached to an edit field: an up arrow above a down arrow,
-// repeating while held. Each step request goes to OnChangingEx before the
-// step; the new position is then written into the field as decimal text.
+// repeating while held, also worked by the field's Up and Down keys. It steps
+// by one and stops at the ends of its range. Each step request goes to
+// OnChangingEx before the step; the new position is then written into the
+// field as decimal text.
 class TUpDown : public QWidget
 {
     Q_OBJECT
@@ -25,7 +27,6 @@ public:
     int min() const { return m_min; }
     int max() const { return m_max; }
     int position() const { return m_position; }
-    bool arrowKeys() const { return m_arrowKeys; }
 
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
@@ -49,9 +50,6 @@ private:
     int m_min = 0;
     int m_max = 100;
     int m_position = 0;
-    int m_increment = 1;
-    bool m_wrap = false;
-    bool m_arrowKeys = true;
     bool m_attached = false;
 };
 
