@@ -89,7 +89,6 @@ private:
     QRect screenRect(const QWidget &control) const { return m_map->onScreen(control); }
     bool reflectionPageShown(const QImage &shot) const;
     QPoint tabCentre(int index) const;
-    QPoint graphiquesTab() const { return tabCentre(1); }
     int curvePixels(const QImage &shot, QColor colour) const;
 
     TForm1 &oracle() const { return m_oracle->form(); }
@@ -290,7 +289,7 @@ int TestRealWindow::curvePixels(const QImage &shot, QColor colour) const
 void TestRealWindow::clickingGraphiquesShowsTheChart()
 {
     QCOMPARE(m_map->form().PageControl1->tabBar()->tabText(1), QStringLiteral("Graphiques"));
-    QVERIFY2(m_session->click(graphiquesTab()), qPrintable(m_session->lastError()));
+    QVERIFY2(m_session->click(tabCentre(1)), qPrintable(m_session->lastError()));
 
     m_chart = m_session->waitForScreen(
         shotPath("chart"),
