@@ -15,7 +15,7 @@ using optics::calc;
 void sweepIncidence(const SweepControls &controls)
 {
     calc.ntraits = optics::parseWholeNumber(controls.lineDensity.text().toStdString());
-    const std::array<float *, 3> wavelengths = {&calc.lambdab, &calc.lambdav, &calc.lambdar};
+    const auto wavelengths = calc.wavelengths();
     for (std::size_t i = 0; i < wavelengths.size(); ++i)
         *wavelengths[i] = static_cast<float>(optics::parseWholeNumber(controls.wavelengths[i]->text().toStdString()));
 

@@ -44,11 +44,6 @@ namespace {
 
 constexpr std::array<TColor, 3> rayColours = {widgets::clBlue, widgets::clGreen, widgets::clRed};
 
-std::array<float *, 3> wavelengthState()
-{
-    return {&calc.lambdab, &calc.lambdav, &calc.lambdar};
-}
-
 std::int32_t parseField(const widgets::TEdit &field)
 {
     return optics::parseWholeNumber(field.text().toStdString());
@@ -68,15 +63,16 @@ void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &co
     canvas.rectangle(0, 0, controls.dimensions.width(), height());
 
     calc.ntraits = parseField(controls.lineDensity);
-    const auto wavelengths = wavelengthState();
+    const auto wavelengths = calc.wavelengths();
     for (std::size_t i = 0; i < wavelengths.size(); ++i)
         *wavelengths[i] = static_cast<float>(parseField(*controls.wavelengths[i]));
     calc.alpha = parseField(controls.incidence);
 
-    calc.sinalpha = static_cast<double>(optics::sine(optics::toRadians(calc.alpha)));
+    const long double incidence = optics::toRadians(calc.alpha);
+    calc.sinalpha = static_cast<double>(optics::sine(incidence));
     canvas.setPenColor(widgets::clBlack);
-    calc.xinc = roundToPixel(calc.xcentre - length * optics::sine(optics::toRadians(calc.alpha)));
-    calc.yinc = roundToPixel(gratingLine() - length * optics::cosine(optics::toRadians(calc.alpha)));
+    calc.xinc = roundToPixel(calc.xcentre - length * optics::sine(incidence));
+    calc.yinc = roundToPixel(gratingLine() - length * optics::cosine(incidence));
 
     controls.incidentLabel.setCaption(QString::fromStdString(optics::incidentText(controls.incidence.text().toStdString())));
     controls.incidentLabel.setTop(calc.yinc);
@@ -84,6 +80,7 @@ void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &co
     const QPoint meeting(calc.xcentre, roundToPixel(gratingLine()));
     canvas.polyline(QPoint(calc.xinc, calc.yinc), meeting);
 
+    const std::string separator = widgets::TApplication::instance().decimalSeparator().toStdString();
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
         calc.sinbeta = layout.sinBeta(*wavelengths[i], calc.ntraits, calc.sinalpha);
         calc.beta = optics::diffractionAngle(calc.sinbeta);
@@ -97,7 +94,6 @@ void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &co
         label.setLeft(calc.xdif + layout.labelLeftOffsets[i]);
         const float quantity = controls.deviationChosen.isChecked() ? layout.deviation(calc.beta, calc.alpha)
                                                                     : optics::diffractionAngleDegrees(calc.beta);
-        const std::string separator = widgets::TApplication::instance().decimalSeparator().toStdString();
         label.setCaption(QString::fromStdString(optics::angleText(quantity, separator)));
     }
 }

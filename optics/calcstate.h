@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace optics {
@@ -24,6 +25,9 @@ struct CalcState
     float lambdab = 0;
     float lambdav = 0;
     float lambdar = 0;
+
+    // The wavelengths in the order every computation takes them.
+    std::array<float *, 3> wavelengths() { return {&lambdab, &lambdav, &lambdar}; }
 };
 
 // The one instance, alive for the whole run and never reset.
