@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layoutstyle.h"
 
 // Liberation Sans narrowed to 95 % writes the captions in the widths the

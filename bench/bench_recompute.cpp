@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_recompute
 #include "app/startup.h"
 #include "app/talvin1.h"

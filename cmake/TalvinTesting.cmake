@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
 # One Qt Test executable registered with CTest. GUI tests run on Qt's
 # offscreen platform, with the French decimal comma pinned for label texts.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Generate Talvin's logo and icons from one drawing routine.
 
 The motif: a ruled grating at the bottom, a black incident ray and the blue,

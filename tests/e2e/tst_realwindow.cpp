@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program in a real X server, looked at through screenshots and
 // driven by real input events, as a user would.
 
