@@ -31,6 +31,10 @@ PALETTE = [
 ]
 BLACK, BODY, GROOVE, LAND, BLUE, GREEN, RED, LETTER = range(8)
 WHITE = 15
+# The icons' light outline, so that the dark rays and grating read on a dark
+# panel too; beyond the 16 colours, as the .ico files and the logo have none.
+OUTLINE = 16
+COLOURS = PALETTE + [(238, 242, 248)]
 
 DESIGN = 32.0
 HIT = (16.0, 24.0)                      # where the incident ray meets the face
@@ -40,6 +44,7 @@ INCIDENT_FROM = (2.5, 1.5)
 RAYS = [(BLUE, (29.0, 1.5)), (GREEN, (31.5, 8.5)), (RED, (31.5, 15.5))]
 FACE_TOP, BODY_TOP, BODY_BOTTOM = 24.0, 26.0, 30.5
 GRATING_LEFT, GRATING_RIGHT = 2.0, 30.0
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
 
 
 def _segment_distance(px, py, a, b):
@@ -57,7 +62,13 @@ def _snap(value):
     return int(value + 0.5)
 
 
-def paint(width, height, letter=False, sample=1, ratio=1):
+def _rectangle_distance(px, py, left, top, right, bottom):
+    dx = max(left - px, 0.0, px - right)
+    dy = max(top - py, 0.0, py - bottom)
+    return (dx * dx + dy * dy) ** 0.5
+
+
+def paint(width, height, letter=False, sample=1, ratio=1, outline=False):
     """Paint the motif onto a grid of palette indices, rows top-down.
 
     The picture is laid out for a width x height image and rasterised at
@@ -66,7 +77,8 @@ def paint(width, height, letter=False, sample=1, ratio=1):
     sample points per device pixel, for antialiasing. None marks
     background. The grating's edges and rulings snap to whole pixels of the
     layout so they stay crisp after averaging and line up at every ratio,
-    and rays are at least a pixel wide so they survive at 16 x 16.
+    and rays are at least a pixel wide so they survive at 16 x 16. With
+    outline, a light band at least a pixel wide surrounds the motif.
     """
     scale = min(width, height) / DESIGN
     off_x = (width - DESIGN * scale) / 2.0
@@ -79,6 +91,10 @@ def paint(width, height, letter=False, sample=1, ratio=1):
     face_top = _snap(off_y + FACE_TOP * scale) * ratio
     body_top = _snap(off_y + BODY_TOP * scale) * ratio
     body_bottom = _snap(off_y + BODY_BOTTOM * scale) * ratio
+    halo = max(1.0, scale) / scale if outline else 0.0
+    # The grating's snapped edges, back in design units.
+    grating = [(edge / ratio - off) / scale for edge, off in
+               ((left, off_x), (face_top, off_y), (right, off_x), (body_bottom, off_y))]
 
     points = sample * ratio                       # grid points per pixel
     grid = [[None] * (width * points) for _ in range(height * points)]
@@ -105,8 +121,17 @@ def paint(width, height, letter=False, sample=1, ratio=1):
                     colour = BLACK
             if letter and _in_letter(x, y, scale):
                 colour = LETTER
+            if colour is None and halo and _near_motif(x, y, ray_half + halo, halo, grating):
+                colour = OUTLINE
             grid[row][col] = colour
     return grid
+
+
+def _near_motif(x, y, ray_reach, grating_reach, grating):
+    if _rectangle_distance(x, y, *grating) <= grating_reach:
+        return True
+    ends = [INCIDENT_FROM] + [end for _, end in RAYS]
+    return any(_segment_distance(x, y, HIT, end) <= ray_reach for end in ends)
 
 
 def _in_letter(x, y, scale):
@@ -120,9 +145,9 @@ def _in_letter(x, y, scale):
     return in_bar or in_stem
 
 
-def supersample(width, height, factor, letter=False):
+def supersample(width, height, factor, outline=False):
     """RGBA rows at width x height, each pixel averaged over factor^2 samples."""
-    big = paint(width, height, letter, factor)
+    big = paint(width, height, sample=factor, outline=outline)
     rows = []
     for row in range(height):
         out = bytearray()
@@ -133,7 +158,7 @@ def supersample(width, height, factor, letter=False):
                 for sx in range(factor):
                     index = line[col * factor + sx]
                     if index is not None:
-                        cr, cg, cb = PALETTE[index]
+                        cr, cg, cb = COLOURS[index]
                         r += cr
                         g += cg
                         b += cb
@@ -203,16 +228,55 @@ def write_png(path, rows):
                 + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
+def _hex(index):
+    return '#%02x%02x%02x' % COLOURS[index]
+
+
+def write_svg(path):
+    """The icon's motif as vector shapes on the design square.
+
+    The shapes are those paint() rasterises before it snaps them to pixels:
+    round-ended rays of the same width, clipped by the grating drawn over
+    their ends, and one ruling band per design unit.
+    """
+    ray_width, halo = 1.6, 1.0
+    rays = [(BLACK, INCIDENT_FROM)] + RAYS
+    width = GRATING_RIGHT - GRATING_LEFT
+    shapes = ['<g stroke="%s" stroke-linecap="round" stroke-linejoin="round" fill="%s">'
+              % (_hex(OUTLINE), _hex(OUTLINE))]
+    for _, end in rays:
+        shapes.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke-width="%g"/>'
+                      % (HIT + end + (ray_width + 2 * halo,)))
+    shapes.append('<rect x="%g" y="%g" width="%g" height="%g" stroke-width="%g"/>'
+                  % (GRATING_LEFT, FACE_TOP, width, BODY_BOTTOM - FACE_TOP, 2 * halo))
+    shapes.append('</g>')
+    shapes.append('<g stroke-width="%g" stroke-linecap="round">' % ray_width)
+    for colour, end in reversed(rays):
+        shapes.append('<line x1="%g" y1="%g" x2="%g" y2="%g" stroke="%s"/>' % (HIT + end + (_hex(colour),)))
+    shapes.append('</g>')
+    shapes.append('<rect x="%g" y="%g" width="%g" height="%g" fill="%s"/>'
+                  % (GRATING_LEFT, BODY_TOP, width, BODY_BOTTOM - BODY_TOP, _hex(BODY)))
+    for band in range(int(width)):
+        shapes.append('<rect x="%g" y="%g" width="1" height="%g" fill="%s"/>'
+                      % (GRATING_LEFT + band, FACE_TOP, BODY_TOP - FACE_TOP,
+                         _hex(LAND if band % 2 == 0 else GROOVE)))
+    with open(path, 'w', encoding='ascii') as f:
+        f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 32 32">\n'
+                + ''.join('  %s\n' % shape for shape in shapes) + '</svg>\n')
+
+
 def main():
     write_bmp(os.path.join(OUT_DIR, 'mirlak.bmp'), paint(46, 45, letter=True))
     write_bmp(os.path.join(OUT_DIR, 'mirlak@2x.bmp'), paint(46, 45, letter=True, ratio=2))
     write_ico(os.path.join(OUT_DIR, 'talvin.ico'), paint(32, 32))
     write_ico(os.path.join(OUT_DIR, 'talvin16.ico'), paint(16, 16))
     # At 16 x 16 antialiasing only blurs the rays together; keep it crisp.
-    for size in (16, 32, 48, 64):
+    for size in ICON_SIZES:
         factor = 1 if size <= 16 else 4
         write_png(os.path.join(OUT_DIR, 'talvin-%d.png' % size),
-                  supersample(size, size, factor))
+                  supersample(size, size, factor, outline=True))
+    write_svg(os.path.join(OUT_DIR, 'talvin.svg'))
 
 
 if __name__ == '__main__':
