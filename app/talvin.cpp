@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandline.h"
 #include "startup.h"
 #include "talvin1.h"
 
@@ -8,7 +9,11 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = answerInformationRequest(argc, argv))
+        return *answered;
     QApplication qtApplication(argc, argv);
+    if (const std::optional<int> refused = refuseUnknownArguments(QApplication::arguments()))
+        return *refused;
     widgets::TApplication application;
     prepareApplication(application);
     TForm1 window;
