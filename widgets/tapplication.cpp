@@ -77,7 +77,8 @@ void TApplication::readDecimalSeparator()
             break;
     }
     name = name.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    const QString point = name.isEmpty() ? QString() : QLocale(name).decimalPoint();
+    m_numberLocale = name.isEmpty() ? QLocale::c() : QLocale(name);
+    const QString point = name.isEmpty() ? QString() : m_numberLocale.decimalPoint();
     m_decimalSeparator = point.isEmpty() ? QStringLiteral(".") : point;
 }
 

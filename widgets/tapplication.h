@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -51,6 +52,8 @@ public:
     ErrorSink errorSink() const { return m_errorSink; }
 
     QString decimalSeparator() const { return m_decimalSeparator; }
+    // The regional settings the decimal separator comes from.
+    QLocale numberLocale() const { return m_numberLocale; }
 
     bool openWebAddress(const QString &address) const;
 
@@ -63,6 +66,7 @@ private:
 
     QString m_title;
     QString m_decimalSeparator;
+    QLocale m_numberLocale;
     ErrorSink m_errorSink;
 };
 

@@ -3,6 +3,7 @@
 
 #include "tapplication.h"
 
+#include <QEvent>
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QLinearGradient>
@@ -31,6 +32,25 @@ TChart::TChart(QWidget *parent)
     shown->addAxis(m_left, Qt::AlignLeft);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
+    shown->setLocalizeNumbers(true);
+    followNumberLocale();
+}
+
+// No group separator: the diagrams write none either.
+void TChart::followNumberLocale()
+{
+    QLocale numbers = TApplication::instance().numberLocale();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart()->setLocale(numbers);
+}
+
+// The application has read the new regional settings by the time its
+// widgets hear of the change.
+void TChart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        TApplication::instance().runReported([this]() { followNumberLocale(); });
+    QChartView::changeEvent(event);
 }
 
 TLineSeries *TChart::addSeries(TColor colour)

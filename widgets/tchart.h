@@ -16,7 +16,8 @@ namespace widgets {
 // A flat line chart: a title, a horizontal axis of fixed range, a vertical
 // axis ranged to the points after every change, no legend, and a background
 // shading from light grey at the top to white at the bottom that shows
-// through the plot area.
+// through the plot area. The axes write their numbers with the regional
+// decimal separator.
 class TChart : public QChartView
 {
     Q_OBJECT
@@ -35,7 +36,11 @@ public:
 
     static constexpr TColor gradientTop = 0xE4E4E4;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    void followNumberLocale();
     void markChanged();
     void refresh();
 
