@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
+#include <QPalette>
 
 // The window's fonts, mapped to metric-compatible faces: "MS Sans Serif" and
 // "Arial" at an 11-pixel character height both come out as Liberation Sans,
@@ -9,3 +11,11 @@
 QFont windowFont();
 QFont rayLabelFont();
 void installFontSubstitutions();
+
+// The light colours the layout was drawn in, every role set, so that the
+// window looks the same under any desktop theme or palette.
+QPalette windowPalette();
+
+// The program's icon at every size drawn for it, so that a panel, a task
+// switcher and a title bar each take the size they show.
+QIcon talvinIcon();

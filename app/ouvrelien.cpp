@@ -19,10 +19,15 @@ QString lowerAsciiLetters(QString text)
 
 }
 
-bool ouvrelien(const QString &address)
+QString linkTarget(const QString &address)
 {
     const QLatin1String prefix("http://");
-    const QString target = lowerAsciiLetters(address).contains(prefix) ? address : prefix + address;
+    return lowerAsciiLetters(address).contains(prefix) ? address : prefix + address;
+}
+
+bool ouvrelien(const QString &address)
+{
+    const QString target = linkTarget(address);
     if (target.size() > longestAddress)
         return false;
     return widgets::TApplication::instance().openWebAddress(target);

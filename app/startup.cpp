@@ -8,11 +8,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QToolTip>
+
+namespace {
+// The desktop file's name: under X the window class, under Wayland the app
+// id, so that the desktop ties the window to its launcher and icon.
+const QString desktopId = QStringLiteral("org.talvin.Talvin");
+}
 
 void prepareApplication(widgets::TApplication &application)
 {
     application.setTitle(QStringLiteral("Talvins"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/talvin.ico")));
+    QCoreApplication::setApplicationName(desktopId);
+    QGuiApplication::setDesktopFileName(desktopId);
+    QApplication::setWindowIcon(talvinIcon());
+    QToolTip::setPalette(windowPalette());
     installFontSubstitutions();
     QApplication::setStyle(new WindowsMetricsStyle);
 }

@@ -5,5 +5,6 @@ namespace widgets {
 class TApplication;
 }
 
-// What the program sets up before it builds its window: title, icon, fonts.
+// What the program sets up before it builds its window: title, identity on
+// the desktop, icon, fonts.
 void prepareApplication(widgets::TApplication &application);

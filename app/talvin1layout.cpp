@@ -2,6 +2,8 @@
 #include "talvin1.h"
 
 #include "layoutstyle.h"
+#include "makeraddress.h"
+#include "ouvrelien.h"
 
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
@@ -15,8 +17,6 @@
 #include "widgets/tshape.h"
 #include "widgets/tupdown.h"
 
-#include <QGuiApplication>
-#include <QIcon>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -108,7 +108,7 @@ TGroupBox *groupBox(QWidget *parent, const char *name, QRect geometry)
 {
     auto *control = named(new TGroupBox(QStringLiteral("Paramètres"), parent), name);
     control->setGeometry(geometry);
-    fillWith(control, QGuiApplication::palette().color(QPalette::Button));
+    fillWith(control, windowPalette().color(QPalette::Button));
     control->anchorTopRight();
     return control;
 }
@@ -210,6 +210,7 @@ TImage *logo(QWidget *parent, const char *name, QRect geometry)
     control->setGeometry(geometry);
     control->setCursor(Qt::PointingHandCursor);
     control->setToolTip(QStringLiteral("@"));
+    control->setLink(QStringLiteral("Ouvrir la page web de l'auteur"), linkTarget(QString::fromUtf8(makerAddress)));
     control->setAutoSize(true);
     control->setTransparent(true);
     return control;
@@ -219,8 +220,9 @@ TImage *logo(QWidget *parent, const char *name, QRect geometry)
 void TForm1::buildLayout()
 {
     setWindowTitle(QStringLiteral("Talvin"));
-    setWindowIcon(QIcon(QStringLiteral(":/talvin16.ico")));
+    setWindowIcon(talvinIcon());
     setFont(windowFont());
+    setPalette(windowPalette());
     fillWith(this, toQColor(clWhite));
     move(195, 113);
     resize(776, 470);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timage.h"
 
+#include "accessiblelink.h"
 #include "tapplication.h"
 
 #include <QMouseEvent>
@@ -24,6 +25,20 @@ void TImage::setTransparent(bool transparent)
 {
     m_transparent = transparent;
     update();
+}
+
+void TImage::setLink(const QString &spokenName, const QString &address)
+{
+    installAccessibleLinks();
+    m_link = true;
+    setAccessibleName(spokenName);
+    setAccessibleDescription(address);
+}
+
+void TImage::click()
+{
+    if (OnClick)
+        TApplication::instance().runReported([this]() { OnClick(this); });
 }
 
 void TImage::pictureChanged()
@@ -76,8 +91,8 @@ void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click && OnClick)
-        TApplication::instance().runReported([this]() { OnClick(this); });
+    if (click)
+        this->click();
     QWidget::mouseReleaseEvent(event);
 }
 

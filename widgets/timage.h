@@ -28,6 +28,14 @@ public:
     void setTransparent(bool transparent);
     void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
+    // Announced to assistive technology as a link named spokenName, the
+    // address it opens as its description; activating it clicks.
+    void setLink(const QString &spokenName, const QString &address);
+    bool isLink() const { return m_link; }
+
+    // Runs OnClick, as a click of the mouse does.
+    void click();
+
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
 
@@ -45,6 +53,7 @@ private:
     bool m_transparent = false;
     bool m_autoSize = false;
     bool m_pressed = false;
+    bool m_link = false;
 };
 
 }
