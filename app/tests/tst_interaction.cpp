@@ -17,6 +17,7 @@
 #include "widgets/tradiobutton.h"
 #include "widgets/tupdown.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QTabBar>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void changingTabLeavesTheFocusedField();
 
     void logoOpensTheMakerPage();
+    void logoIsALinkForAssistiveTechnology();
     void linkAddress_data();
     void linkAddress();
 
@@ -512,6 +514,30 @@ void TestInteraction::logoOpensTheMakerPage()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
     QTest::mouseClick(m_form->Image1, Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/talvin/"))});
+}
+
+// A screen reader announces the logo as a link saying what it opens, and
+// its press action opens the address it gives as its description.
+void TestInteraction::logoIsALinkForAssistiveTechnology()
+{
+    QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(m_form->Image1);
+    QVERIFY(logo);
+    QCOMPARE(logo->role(), QAccessible::Link);
+    QVERIFY(logo->state().linked);
+    QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Ouvrir la page web de l'auteur"));
+    QCOMPARE(logo->text(QAccessible::Description), QStringLiteral("http://example.org/talvin/"));
+    QCOMPARE(m_form->Image1->toolTip(), QStringLiteral("@"));
+
+    QAccessibleActionInterface *actions = logo->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(logo->text(QAccessible::Description))});
+
+    // The drawing areas are images too, and no links.
+    for (QWidget *drawing : {static_cast<QWidget *>(m_form->pic), static_cast<QWidget *>(m_form->pic2)})
+        QVERIFY(QAccessible::queryAccessibleInterface(drawing)->role() != QAccessible::Link);
 }
 
 void TestInteraction::linkAddress_data()

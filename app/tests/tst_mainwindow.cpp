@@ -47,6 +47,7 @@ private Q_SLOTS:
     void tabOrder();
     void createdState();
     void logoIsDrawnTransparently();
+    void windowKeepsItsColoursUnderADarkPalette();
     void createErrorLeavesLaterStepsUndone();
     void drawingOrder_data();
     void drawingOrder();
@@ -307,6 +308,37 @@ void TestMainWindow::logoIsDrawnTransparently()
     QVERIFY(logoPixels > 100);
     QCOMPARE(m_form->Image1->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(m_form->Image1->toolTip(), QStringLiteral("@"));
+}
+
+// A dark desktop palette, as a dark theme gives the application, before and
+// after the window is built: every page looks as it does without it.
+void TestMainWindow::windowKeepsItsColoursUnderADarkPalette()
+{
+    const auto pictures = [](TForm1 &form) {
+        QList<QImage> shown;
+        for (TTabSheet *page : {form.TabSheet1, form.TabSheet2, form.TabSheet3}) {
+            form.PageControl1->setActivePage(page);
+            QCoreApplication::processEvents();
+            shown << form.grab().toImage();
+        }
+        return shown;
+    };
+    const QList<QImage> light = pictures(*m_form);
+
+    const QPalette desktop = QApplication::palette();
+    QPalette dark(QColor(0x30, 0x30, 0x30), QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    QApplication::setPalette(dark);
+    const QList<QImage> darkened = pictures(*m_form);
+    const std::unique_ptr<TForm1> builtDark = buildForm();
+    const QList<QImage> builtUnderDark = pictures(*builtDark);
+    QApplication::setPalette(desktop);
+
+    QCOMPARE(darkened, light);
+    QCOMPARE(builtUnderDark, light);
 }
 
 // The steps after the failing one are not done: the title keeps what it had.

@@ -4,7 +4,10 @@
 #include "widgets/tchart.h"
 #include "widgets/tlineseries.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QValueAxis>
 
@@ -13,6 +16,30 @@
 using namespace widgets;
 
 using Points = QList<QPointF>;
+
+namespace {
+
+void announceLocaleChange()
+{
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &change);
+}
+
+// The numbers the chart's scene shows, axis titles and chart title aside.
+QStringList axisNumbers(const TChart &chart)
+{
+    static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
+    QStringList numbers;
+    const auto items = chart.scene()->items();
+    for (const QGraphicsItem *item : items) {
+        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
+            text && text->isVisible() && number.match(text->toPlainText()).hasMatch())
+            numbers << text->toPlainText();
+    }
+    return numbers;
+}
+
+}
 
 class TestTChart : public QObject
 {
@@ -34,6 +61,8 @@ private Q_SLOTS:
     void seriesColour();
     void titles();
     void pendingRefreshOfADeletedChart();
+    void axisNumbersUseTheRegionalSeparator_data();
+    void axisNumbersUseTheRegionalSeparator();
 
 private:
     std::unique_ptr<TChart> m_chart;
@@ -48,6 +77,8 @@ void TestTChart::init()
 void TestTChart::cleanup()
 {
     m_chart.reset();
+    qunsetenv("LC_ALL");
+    announceLocaleChange();
 }
 
 void TestTChart::pointsKeptAscending_data()
@@ -214,6 +245,47 @@ void TestTChart::pendingRefreshOfADeletedChart()
     m_chart->addSeries(clRed)->addXY(0, 1);
     m_chart.reset();
     QCoreApplication::processEvents();
+}
+
+void TestTChart::axisNumbersUseTheRegionalSeparator_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<bool>("announced");
+    QTest::addColumn<QString>("separator");
+
+    // The tests start with the French LC_NUMERIC.
+    QTest::newRow("French at start-up") << QByteArray() << false << QStringLiteral(",");
+    QTest::newRow("C after a change of the regional settings") << QByteArray("C.UTF-8") << true << QStringLiteral(".");
+    QTest::newRow("German after a change") << QByteArray("de_DE.UTF-8") << true << QStringLiteral(",");
+    QTest::newRow("English after a change") << QByteArray("en_GB.UTF-8") << true << QStringLiteral(".");
+    QTest::newRow("unannounced change is not seen") << QByteArray("C.UTF-8") << false << QStringLiteral(",");
+}
+
+// Both axes: the incidence from 0 to 90 and a quantity between 22.5 and
+// 31.3, whose labels have decimals.
+void TestTChart::axisNumbersUseTheRegionalSeparator()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(bool, announced);
+    QFETCH(QString, separator);
+
+    if (!locale.isNull())
+        qputenv("LC_ALL", locale);
+    if (announced)
+        announceLocaleChange();
+    m_chart->setBottomAxis(0, 90, QStringLiteral("Angle d'incidence (°)"));
+    TLineSeries *series = m_chart->addSeries(clRed);
+    series->addXY(0, 22.5);
+    series->addXY(90, 31.3);
+    m_chart->show();
+    QCoreApplication::processEvents();
+
+    const QStringList numbers = axisNumbers(*m_chart);
+    QVERIFY2(numbers.size() > 8, qPrintable(numbers.join(QLatin1Char(' '))));
+    const QString other = separator == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    const QStringList withSeparator = numbers.filter(separator);
+    QVERIFY2(withSeparator.size() > 4, qPrintable(numbers.join(QLatin1Char(' '))));
+    QVERIFY2(numbers.filter(other).isEmpty(), qPrintable(numbers.join(QLatin1Char(' '))));
 }
 
 TALVIN_GUI_TEST_MAIN(TestTChart)
