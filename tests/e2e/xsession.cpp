@@ -115,13 +115,15 @@ QProcessEnvironment XSession::clientEnvironment() const
     return environment;
 }
 
-bool XSession::launch(const QString &program, const QStringList &arguments)
+bool XSession::launch(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
     if (m_display.isEmpty())
         return fail(QStringLiteral("no X server is running"));
     const QString log = m_logDirectory + QLatin1Char('/') + QFileInfo(program).baseName() + QStringLiteral(".log");
     auto client = ownedProcess();
-    client->setProcessEnvironment(clientEnvironment());
+    QProcessEnvironment clientVariables = clientEnvironment();
+    clientVariables.insert(environment);
+    client->setProcessEnvironment(clientVariables);
     client->setProcessChannelMode(QProcess::MergedChannels);
     client->setStandardOutputFile(log);
     client->start(program, arguments);
@@ -200,6 +202,15 @@ std::optional<QRect> XSession::windowGeometry(const QString &windowId)
         return std::nullopt;
     }
     return QRect(*x, *y, *width, *height);
+}
+
+std::optional<QStringList> XSession::windowsOfClass(const QString &classPattern)
+{
+    QString found;
+    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), classPattern},
+                 5000, &found))
+        return std::nullopt;
+    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // There is no window manager to activate a window: the focus is set directly.

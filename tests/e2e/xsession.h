@@ -45,12 +45,17 @@ public:
     QString display() const { return m_display; }
     QString lastError() const { return m_lastError; }
 
-    // Starts a Qt program on this server's screen.
-    bool launch(const QString &program, const QStringList &arguments = {});
+    // Starts a Qt program on this server's screen, with the variables of
+    // environment set over the test's own.
+    bool launch(const QString &program, const QStringList &arguments = {},
+                const QProcessEnvironment &environment = {});
 
     // The first visible window whose name matches the regular expression.
     std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs);
     std::optional<QRect> windowGeometry(const QString &windowId);
+    // The visible windows whose X11 class (WM_CLASS's second part) matches
+    // the regular expression.
+    std::optional<QStringList> windowsOfClass(const QString &classPattern);
     bool focusWindow(const QString &windowId);
 
     // The whole screen, also saved as a PNG file at savePath.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/guitestmain.h"
+#include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
 
 #include "widgets/tapplication.h"
@@ -26,12 +27,6 @@ public:
 public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
-
-void announceLocaleChange()
-{
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-}
 
 void setOrUnset(const char *name, const QByteArray &value)
 {

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/guitestmain.h"
+#include "tests/support/regionalsettings.h"
 
 #include "widgets/tchart.h"
 #include "widgets/tlineseries.h"
 
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QLineSeries>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QValueAxis>
 
@@ -16,30 +14,6 @@
 using namespace widgets;
 
 using Points = QList<QPointF>;
-
-namespace {
-
-void announceLocaleChange()
-{
-    QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(qApp, &change);
-}
-
-// The numbers the chart's scene shows, axis titles and chart title aside.
-QStringList axisNumbers(const TChart &chart)
-{
-    static const QRegularExpression number(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
-    QStringList numbers;
-    const auto items = chart.scene()->items();
-    for (const QGraphicsItem *item : items) {
-        if (const auto *text = dynamic_cast<const QGraphicsTextItem *>(item);
-            text && text->isVisible() && number.match(text->toPlainText()).hasMatch())
-            numbers << text->toPlainText();
-    }
-    return numbers;
-}
-
-}
 
 class TestTChart : public QObject
 {

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program as a desktop meets it, in a real X server: the window class
+// its launcher names, its look under a dark theme, the chart's numbers under
+// the user's regional settings.
+
+#include "formmap.h"
+#include "imagecompare.h"
+#include "screenprobe.h"
+#include "xsession.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/regionalsettings.h"
+
+#include "widgets/tchart.h"
+#include "widgets/tedit.h"
+#include "widgets/tpagecontrol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+
+using e2e::XSession;
+
+namespace {
+
+constexpr int serverStartMs = 10000;
+constexpr int windowShownMs = 20000;
+constexpr int screenSettledMs = 10000;
+
+const QColor cyan(0, 255, 255);
+
+bool found(const QString &tool)
+{
+    return !tool.isEmpty() && !tool.endsWith(QLatin1String("-NOTFOUND"));
+}
+
+QProcessEnvironment variables(std::initializer_list<std::pair<const char *, const char *>> values)
+{
+    QProcessEnvironment environment;
+    for (const auto &[name, value] : values)
+        environment.insert(QLatin1String(name), QLatin1String(value));
+    return environment;
+}
+
+// The value of a key of the desktop file's main group, or an empty string.
+QString desktopEntry(const QString &path, const QString &key)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    const QString prefix = key + QLatin1Char('=');
+    for (const QString &line : lines) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed();
+    }
+    return {};
+}
+
+}
+
+class TestDesktopIntegration : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void windowClassIsTheLaunchersStartupWMClass();
+    void darkThemeLooksLikeThePlainOne();
+    void chartNumbersFollowTheRegionalSettings_data();
+    void chartNumbersFollowTheRegionalSettings();
+
+private:
+    static QString shotPath(const QString &name);
+    // Starts the program with those variables on an X server of its own;
+    // the screenshot once its first page is drawn is kept in m_shot. An
+    // empty string, or what went wrong.
+    QString startProgram(const QString &name, const QProcessEnvironment &environment);
+
+    std::unique_ptr<FormMap> m_map;
+    std::unique_ptr<XSession> m_session;
+    QString m_windowId;
+    QRect m_windowRect;
+    QImage m_shot;
+};
+
+QString TestDesktopIntegration::shotPath(const QString &name)
+{
+    return QStringLiteral(TALVIN_E2E_SHOTS "/%1.png").arg(name);
+}
+
+void TestDesktopIntegration::initTestCase()
+{
+    QVERIFY2(found(QStringLiteral(TALVIN_XVFB)) && found(QStringLiteral(TALVIN_XDOTOOL))
+                 && found(QStringLiteral(TALVIN_IMPORT)),
+             "Xvfb, xdotool or ImageMagick's import was missing when the build was configured: "
+             "install xvfb, xdotool and imagemagick (scripts/prepare does) and configure again");
+    QVERIFY(QDir().mkpath(QStringLiteral(TALVIN_E2E_SHOTS)));
+    m_map = std::make_unique<FormMap>();
+    QVERIFY2(m_map->reports().reports().isEmpty(), qPrintable(m_map->reports().texts().join(QLatin1Char('\n'))));
+}
+
+void TestDesktopIntegration::cleanup()
+{
+    m_session.reset();
+    qunsetenv("LC_ALL");
+    announceLocaleChange();
+    m_map->form().PageControl1->setActivePage(m_map->form().TabSheet1);
+}
+
+QString TestDesktopIntegration::startProgram(const QString &name, const QProcessEnvironment &environment)
+{
+    m_session = std::make_unique<XSession>(
+        XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL), QStringLiteral(TALVIN_IMPORT)},
+        QStringLiteral(TALVIN_E2E_SHOTS));
+    if (!m_session->start(serverStartMs) || !m_session->launch(QStringLiteral(TALVIN_PROGRAM), {}, environment))
+        return m_session->lastError();
+    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), windowShownMs);
+    if (!window)
+        return m_session->lastError();
+    m_windowId = *window;
+    const std::optional<QRect> geometry = m_session->windowGeometry(m_windowId);
+    if (!geometry)
+        return m_session->lastError();
+    m_windowRect = *geometry;
+    m_map->setWindowOrigin(m_windowRect.topLeft());
+    const QRect field = m_map->onScreen(*m_map->form().lambb);
+    m_shot = m_session->waitForScreen(
+        shotPath(name), [&](const QImage &shot) { return e2e::countNear(shot, field, cyan) > 0; }, screenSettledMs);
+    return m_shot.isNull() ? m_session->lastError() : QString();
+}
+
+// The launcher's StartupWMClass is the desktop file's id, and it is the
+// class of the program's window under X; under Wayland the app id is the
+// desktop file name the program sets.
+void TestDesktopIntegration::windowClassIsTheLaunchersStartupWMClass()
+{
+    const QString desktopFile = QStringLiteral(TALVIN_DESKTOP_FILE);
+    const QString id = QFileInfo(desktopFile).completeBaseName();
+    const QString windowClass = desktopEntry(desktopFile, QStringLiteral("StartupWMClass"));
+    QCOMPARE(windowClass, id);
+    QCOMPARE(QGuiApplication::desktopFileName(), id);
+
+    const QString problem = startProgram(QStringLiteral("window-class"), {});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const std::optional<QStringList> windows =
+        m_session->windowsOfClass(QLatin1Char('^') + QRegularExpression::escape(windowClass) + QLatin1Char('$'));
+    QVERIFY2(windows, qPrintable(m_session->lastError()));
+    QVERIFY2(windows->contains(m_windowId), qPrintable(windows->join(QLatin1Char(' '))));
+}
+
+// Under GTK's dark Adwaita theme every pixel of the window is as it is
+// with no theme at all.
+void TestDesktopIntegration::darkThemeLooksLikeThePlainOne()
+{
+    const QString gtkTheme = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqgtk3.so");
+    QVERIFY2(QFile::exists(gtkTheme),
+             qPrintable(gtkTheme + QStringLiteral(" is missing: install qt6-gtk-platformtheme (scripts/prepare does)")));
+
+    QString problem = startProgram(QStringLiteral("theme-plain"), variables({{"QT_QPA_PLATFORMTHEME", ""}}));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QRect window = m_windowRect;
+    const QImage plain = m_shot.copy(window);
+    // That of an earlier run would be taken for this run's.
+    QFile::remove(shotPath(QStringLiteral("theme-difference")));
+
+    problem = startProgram(QStringLiteral("theme-dark"),
+                           variables({{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"GTK_THEME", "Adwaita:dark"}}));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(m_windowRect, window);
+    const e2e::Comparison comparison = e2e::compare(m_shot, window, plain);
+    if (!comparison.matches())
+        comparison.difference.save(shotPath(QStringLiteral("theme-difference")));
+    QVERIFY2(comparison.matches(), qPrintable(comparison.describe()));
+}
+
+void TestDesktopIntegration::chartNumbersFollowTheRegionalSettings_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("separator");
+
+    QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << QStringLiteral(",");
+    QTest::newRow("C.UTF-8") << QByteArray("C.UTF-8") << QStringLiteral(".");
+}
+
+// The chart page on the screen is the oracle's chart drawn under the same
+// settings, whose axis labels carry that separator and no other.
+void TestDesktopIntegration::chartNumbersFollowTheRegionalSettings()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, separator);
+
+    qputenv("LC_ALL", locale);
+    announceLocaleChange();
+    TForm1 &oracle = m_map->form();
+    oracle.PageControl1->setActivePage(oracle.TabSheet2);
+    QCoreApplication::processEvents();
+    const QStringList numbers = axisNumbers(*oracle.Chart1);
+    const QString other = separator == QLatin1String(",") ? QStringLiteral(".") : QStringLiteral(",");
+    QVERIFY2(numbers.filter(separator).size() > 4 && numbers.filter(other).isEmpty(),
+             qPrintable(numbers.join(QLatin1Char(' '))));
+    // Drawn as part of the window: a chart drawn alone rounds its shading
+    // otherwise on a row or so.
+    const QRect inWindow(oracle.Chart1->mapTo(&oracle, QPoint(0, 0)), oracle.Chart1->size());
+    const QImage expected = oracle.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(inWindow);
+
+    const QString name = QStringLiteral("chart-") + QString::fromLatin1(locale);
+    QFile::remove(shotPath(name + QStringLiteral("-expected")));
+    const QString problem = startProgram(name, variables({{"LC_ALL", locale.constData()}}));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY2(m_session->click(m_map->tabOnScreen(1).center()), qPrintable(m_session->lastError()));
+    const QRect chart = m_map->onScreen(*oracle.Chart1);
+    const auto against = [&](const QImage &shot) { return e2e::compare(shot, chart, expected); };
+    const QImage shot = m_session->waitForScreen(
+        shotPath(name), [&](const QImage &taken) { return against(taken).matches(); }, screenSettledMs);
+    QVERIFY2(!shot.isNull(), qPrintable(m_session->lastError()));
+    const e2e::Comparison comparison = against(shot);
+    if (!comparison.matches())
+        expected.save(shotPath(name + QStringLiteral("-expected")));
+    QVERIFY2(comparison.matches(), qPrintable(comparison.describe()));
+}
+
+TALVIN_GUI_TEST_MAIN(TestDesktopIntegration)
+#include "tst_desktopintegration.moc"
