@@ -410,6 +410,11 @@ void TestMainWindow::resourceFormats()
             QCOMPARE(ico.size(), bytes);
     }
     QVERIFY(!m_form->windowIcon().isNull());
+    // Every size drawn for the desktop.
+    const QList<QSize> iconSizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    QCOMPARE(m_form->windowIcon().availableSizes(), iconSizes);
+    for (const QSize &size : iconSizes)
+        QCOMPARE(m_form->windowIcon().pixmap(size).size(), size);
 }
 
 TALVIN_GUI_TEST_MAIN(TestMainWindow)
