@@ -89,10 +89,10 @@ void TImage::mousePressEvent(QMouseEvent *event)
 // A click is a press and a release of the left button over the image.
 void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click)
-        this->click();
+    if (clicked)
+        click();
     QWidget::mouseReleaseEvent(event);
 }
 
