@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -41,8 +42,11 @@ struct TalvinOptions
 
 std::optional<int> answerInformationRequest(int argc, char *argv[])
 {
+    // Copies: the application object may take arguments out of what it is
+    // given, and Qt's own application reads them all again afterwards.
     int count = argc;
-    const QCoreApplication core(count, argv);
+    std::vector<char *> arguments(argv, argv + argc + 1);
+    const QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationName(QLatin1String(programName));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALVIN_VERSION));
     TalvinOptions options;
