@@ -20,6 +20,7 @@ class TRadioButton;
 class TShape;
 class TTabSheet;
 class TUpDown;
+struct PagePicture;
 }
 
 // The main window: it owns every control and carries their handlers. Each
@@ -96,6 +97,9 @@ public:
     void onupdownchangeex(QObject *Sender, bool &AllowChange, short NewValue, widgets::TUpDownDirection Direction);
     void onpicmove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void onmirlakclick(QObject *Sender);
+    void oncopypicture(QObject *Sender);
+    void onsavepicture(QObject *Sender);
+    void onprintpicture(QObject *Sender);
 
 private:
     void buildLayout();
@@ -104,10 +108,13 @@ private:
     void buildTransmissionTab();
     void setTabOrder();
     void wireEvents();
+    void wirePictureExport();
 
     diagrams::RayDiagramControls reflectionControls() const;
     diagrams::RayDiagramControls transmissionControls() const;
     chart::SweepControls sweepControls() const;
+    // The picture of the control that asks, or of the shown page.
+    widgets::PagePicture pictureOf(QObject *Sender) const;
 };
 
 // The one main window, set as soon as it exists.

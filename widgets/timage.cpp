@@ -56,6 +56,11 @@ void TImage::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, m_transparent ? transparentPicture() : m_canvas->bitmap());
 }
 
+void TImage::contextMenuEvent(QContextMenuEvent *event)
+{
+    PictureMenu.popup(this, event);
+}
+
 void TImage::mouseMoveEvent(QMouseEvent *event)
 {
     if (OnMouseMove) {
