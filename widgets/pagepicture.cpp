@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QWidget>
 
 namespace widgets {
@@ -88,9 +89,12 @@ void printPicture(const PagePicture &picture, QPrinter &printer)
     const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()));
     const QSizeF size(picture.area.size());
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    painter.translate((page.width() - size.width() * scale) / 2, (page.height() - size.height() * scale) / 2);
-    painter.scale(scale, scale);
-    renderPicture(picture, painter);
+    const QSizeF fitted = size * scale;
+    // A widget rendered straight onto a printer goes through a bitmap; played
+    // back from its SVG, it stays vectors and text.
+    QSvgRenderer vectors(pictureSvg(picture));
+    vectors.render(&painter, QRectF(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
+                                    fitted));
 }
 
 }
