@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tcanvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace widgets {
 
 TCanvas::TCanvas(QSize size, std::function<void()> changed)
     : m_bitmap(size, QImage::Format_RGB32)
+    , m_drawing(size)
     , m_changed(std::move(changed))
 {
     m_bitmap.fill(Qt::white);
@@ -36,6 +39,7 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     const QRgb pen = toQColor(m_pen).rgb();
     const QRgb brush = toQColor(m_brush).rgb();
+    m_drawing.append(DrawingList::Rectangle{QRect(x1, y1, x2 - x1, y2 - y1), pen, brush});
     const int left = std::max(x1, 0);
     const int right = std::min(x2, m_bitmap.width());
     for (int y = std::max(y1, 0); y < std::min(y2, m_bitmap.height()) && left < right; ++y) {
@@ -64,8 +68,10 @@ void TCanvas::polyline(QPoint from, QPoint to)
     int error = dx + dy;
     int x = from.x();
     int y = from.y();
+    QPoint last = from;
     while (x != to.x() || y != to.y()) {
         plot(x, y, pen);
+        last = QPoint(x, y);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -76,6 +82,8 @@ void TCanvas::polyline(QPoint from, QPoint to)
             y += stepY;
         }
     }
+    if (from != to)
+        m_drawing.append(DrawingList::Line{from, to, pen, QRect(from, last).normalized()});
     m_changed();
 }
 
@@ -85,7 +93,42 @@ void TCanvas::draw(int x, int y, const QImage &picture)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(x, y, picture);
     painter.end();
+    // The list keeps the pixels as they landed, so that both agree exactly.
+    const QRect landed = QRect(QPoint(x, y), picture.size()) & m_bitmap.rect();
+    if (!landed.isEmpty())
+        m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed)});
     m_changed();
+}
+
+void TCanvas::paint(QPainter &painter, bool transparent) const
+{
+    const QRgb key = m_bitmap.pixel(0, m_bitmap.height() - 1);
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster && painter.deviceTransform().type() <= QTransform::TxTranslate)
+        painter.drawImage(0, 0, transparent ? withKeyTransparent(m_bitmap, key) : m_bitmap);
+    else if (transparent && raster)
+        paintTransparentList(painter, key);
+    else
+        m_drawing.paint(painter, transparent ? std::optional(key) : std::nullopt);
+}
+
+// The key's colour must clear what was drawn before it, as it does on the
+// bitmap, without clearing the device: the list is painted on a layer at the
+// device's resolution first.
+void TCanvas::paintTransparentList(QPainter &painter, QRgb key) const
+{
+    const QTransform &toDevice = painter.deviceTransform();
+    const qreal scale = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const QSize size = m_bitmap.size();
+    QImage layer(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
+    layer.fill(Qt::transparent);
+    QPainter onLayer(&layer);
+    onLayer.setCompositionMode(QPainter::CompositionMode_Source);
+    m_drawing.paint(onLayer, key);
+    onLayer.end();
+    painter.drawImage(QPointF(0, 0), layer);
 }
 
 }
