@@ -92,9 +92,12 @@ void printPicture(const PagePicture &picture, QPrinter &printer)
     const QSizeF fitted = size * scale;
     // A widget rendered straight onto a printer goes through a bitmap; played
     // back from its SVG, it stays vectors and text.
+    // The renderer draws beyond the picture's edges what the SVG leaves for
+    // its viewer to cut off.
+    const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
+    painter.setClipRect(target);
     QSvgRenderer vectors(pictureSvg(picture));
-    vectors.render(&painter, QRectF(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
-                                    fitted));
+    vectors.render(&painter, target);
 }
 
 }

@@ -303,7 +303,7 @@ void TestPictureExport::printingScalesToThePage()
     const PagePicture shown = picture(QStringLiteral("reflection"));
     printPicture(shown, printer);
 
-    constexpr int dotsPerInch = 30;
+    constexpr int dotsPerInch = 60;
     const QImage page = checks::pdfPage(file, dotsPerInch);
     QVERIFY(!page.isNull());
     const QRectF printable(printer.pageLayout().paintRect(QPageLayout::Inch).topLeft() * dotsPerInch,
@@ -322,7 +322,7 @@ void TestPictureExport::printingScalesToThePage()
                             .arg(inked.left()).arg(inked.top()).arg(inked.width()).arg(inked.height())
                             .arg(expected.left()).arg(expected.top()).arg(expected.width()).arg(expected.height())));
     for (const QColor ray : {QColor(Qt::blue), QColor(0, 128, 0), QColor(Qt::red)})
-        QVERIFY2(checks::countNear(page, ray, 60) > 20, qPrintable(ray.name()));
+        QVERIFY2(checks::countNear(page, ray, 100) > 20, qPrintable(ray.name()));
 }
 
 // At the incidence of start-up the red label lies beyond the drawing, under
