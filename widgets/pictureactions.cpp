@@ -2,6 +2,7 @@
 #include "pictureactions.h"
 
 #include "picturefile.h"
+#include "namedfiletypes.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -27,6 +28,8 @@ void savePictureAs(QWidget *parent, const PagePicture &picture)
     QFileDialog dialog(parent, QStringLiteral("Enregistrer l'image"), QDir::homePath(),
                        filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    NamedFileTypes types;
+    dialog.setIconProvider(&types);
     dialog.selectFile(picture.name + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
