@@ -28,7 +28,8 @@ widgets::PagePicture reflectionPicture()
 
 widgets::PagePicture chartPicture()
 {
-    return chart::chartPicture(*form->Chart1, {form->Series3, form->Series2, form->Series1}, QStringLiteral("graphique"));
+    return chart::chartPicture(*form->Chart1, {form->Series3, form->Series2, form->Series1},
+                               QStringLiteral("graphique"));
 }
 
 void reflectionPng(benchmark::State &state)

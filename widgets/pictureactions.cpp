@@ -33,7 +33,8 @@ void savePictureAs(QWidget *parent, const PagePicture &picture)
     dialog.selectFile(picture.name + QStringLiteral(".png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    savePicture(picture, withChosenExtension(dialog.selectedFiles().constFirst(), dialog.selectedNameFilter(), picture));
+    const QString typed = dialog.selectedFiles().constFirst();
+    savePicture(picture, withChosenExtension(typed, dialog.selectedNameFilter(), picture));
 }
 
 void printPictureAs(QWidget *parent, const PagePicture &picture)

@@ -77,7 +77,8 @@ void savePicture(const PagePicture &picture, const QString &fileName)
         QStringList extensions;
         for (const FileFormat &known : formats)
             extensions << QLatin1Char('.') + known.extension;
-        throw WriteError(QStringLiteral("Impossible d'enregistrer le fichier '%1' : son extension n'est pas l'une de %2")
+        throw WriteError(QStringLiteral("Impossible d'enregistrer le fichier '%1' : "
+                                        "son extension n'est pas l'une de %2")
                              .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
                                   extensions.join(QStringLiteral(", "))));
     }

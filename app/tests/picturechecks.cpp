@@ -155,14 +155,20 @@ QString tableMatchesSeries(const QString &table, const std::array<const widgets:
             const QString &cell = cells[qsizetype(i) + 1];
             if (qsizetype(incidence) >= points.size()) {
                 if (!cell.isEmpty())
-                    return QStringLiteral("row %1, column %2: '%3' beyond the curve").arg(incidence).arg(i + 1).arg(cell);
+                    return QStringLiteral("row %1, column %2: '%3' beyond the curve")
+                        .arg(incidence)
+                        .arg(i + 1)
+                        .arg(cell);
                 continue;
             }
             QString readable = cell;
             readable.replace(decimal, QStringLiteral("."));
             const float value = std::strtof(readable.toLatin1().constData(), nullptr);
             if (value != static_cast<float>(points[incidence].y()) || points[incidence].x() != incidence)
-                return QStringLiteral("row %1, column %2: '%3' for %4").arg(incidence).arg(i + 1).arg(cell)
+                return QStringLiteral("row %1, column %2: '%3' for %4")
+                    .arg(incidence)
+                    .arg(i + 1)
+                    .arg(cell)
                     .arg(points[incidence].y());
         }
     }

@@ -463,7 +463,8 @@ void TestPictureExport::exportChangesNothing()
 {
     optics::calc.xinc = -12345;
     const ShownState state = shownState(*m_form);
-    for (const QString &which : {QStringLiteral("reflection"), QStringLiteral("transmission"), QStringLiteral("chart")}) {
+    const QStringList pictures{QStringLiteral("reflection"), QStringLiteral("transmission"), QStringLiteral("chart")};
+    for (const QString &which : pictures) {
         const PagePicture shown = picture(which);
         for (const char *extension : {"png", "svg", "pdf"})
             savePicture(shown, m_folder->filePath(which + QLatin1Char('.') + QLatin1String(extension)));

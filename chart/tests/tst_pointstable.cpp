@@ -126,15 +126,17 @@ void TestPointsTable::curveCutShortLeavesItsCellsEmpty()
     const Points green = curve(41, [](int x) { return x + 0.5; });
     const Points red = curve(40, [](int x) { return x + 0.75; });
     const Points none;
-    const QStringList lines = chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&blue, &green, &red}, QStringLiteral(","))
-                                  .split(QLatin1Char('\n'));
+    const QStringList lines =
+        chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&blue, &green, &red}, QStringLiteral(","))
+            .split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 93);
     QCOMPARE(lines[40], QStringLiteral("39;39,25;39,5;39,75"));
     QCOMPARE(lines[41], QStringLiteral("40;40,25;40,5;"));
     QCOMPARE(lines[42], QStringLiteral("41;;;"));
     QCOMPARE(lines[91], QStringLiteral("90;;;"));
-    const QStringList empty = chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&none, &none, &none}, QStringLiteral("."))
-                                  .split(QLatin1Char('\n'));
+    const QStringList empty =
+        chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&none, &none, &none}, QStringLiteral("."))
+            .split(QLatin1Char('\n'));
     QCOMPARE(empty[1], QStringLiteral("0,,,"));
 }
 
