@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagepicture.h"
 
+#include "pngencoding.h"
 #include "writeerror.h"
 
 #include <QBuffer>
@@ -30,6 +31,10 @@ QImage pictureImage(const PagePicture &picture)
 {
     QImage image(picture.area.size() * imageScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(imageScale);
+    // Placed at its resolution, the picture takes its size on the screen.
+    const int dotsPerMetre = qRound(imageScale * logicalDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderPicture(picture, painter);
@@ -38,14 +43,7 @@ QImage pictureImage(const PagePicture &picture)
 
 QByteArray picturePng(const PagePicture &picture)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    // Zlib's fastest level: on these mostly flat pictures it costs a third
-    // more bytes and saves two fifths of the time, most of an export's.
-    constexpr int fastestDeflate = 80;
-    pictureImage(picture).save(&buffer, "PNG", fastestDeflate);
-    return png;
+    return encodePng(pictureImage(picture));
 }
 
 QByteArray pictureSvg(const PagePicture &picture)

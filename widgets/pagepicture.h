@@ -33,7 +33,8 @@ struct PagePicture
 // logical pixels, through the painter's transformation.
 void renderPicture(const PagePicture &picture, QPainter &painter);
 
-// At twice the logical size, for the screen's finer pixels and for print.
+// At twice the logical size, for the screen's finer pixels and for print,
+// at 192 dots to the inch.
 inline constexpr int imageScale = 2;
 
 QImage pictureImage(const PagePicture &picture);

@@ -217,6 +217,12 @@ void TestPictureExport::pngAtTwiceTheSize()
     const PagePicture shown = picture(which);
     const QImage png = QImage::fromData(picturePng(shown), "PNG");
     QCOMPARE(png.size(), size);
+    // Lossless, and declared at 192 dots to the inch.
+    QImage rendered = pictureImage(shown).convertToFormat(QImage::Format_RGB32);
+    rendered.setDevicePixelRatio(1);
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), rendered);
+    QCOMPARE(png.dotsPerMeterX(), 7559);
+    QCOMPARE(png.dotsPerMeterY(), 7559);
     if (which == QLatin1String("chart")) {
         for (const QColor curve : {QColor(Qt::red), QColor(0, 128, 0), QColor(Qt::blue)})
             QVERIFY2(checks::countNear(png, curve, 40) > 400, qPrintable(curve.name()));
