@@ -18,6 +18,8 @@ QString failureReason(const QFileInfo &file, bool opened, qint64 size)
 {
     if (file.isDir())
         return QStringLiteral("c'est un dossier");
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("ce n'est pas un fichier ordinaire");
     QFileInfo folder(file.absolutePath());
     if (!folder.exists()) {
         QFileInfo existing = folder;
@@ -48,6 +50,11 @@ QString failureReason(const QFileInfo &file, bool opened, qint64 size)
 
 void writeWholeFile(const QString &fileName, const QByteArray &contents)
 {
+    // The temporary file would replace a device or a pipe of that name, not
+    // write into it: /dev/null itself, for a user allowed to.
+    const QFileInfo existing(fileName);
+    if (existing.exists() && !existing.isFile() && !existing.isDir())
+        fail(fileName, false, contents.size());
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         fail(fileName, false, contents.size());

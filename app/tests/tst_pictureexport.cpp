@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <cstring>
+#include <sys/stat.h>
 #include <functional>
 
 using namespace widgets;
@@ -383,6 +384,7 @@ void TestPictureExport::saveFailures_data()
                                     << "le dossier '%1/missing' n'existe pas";
     QTest::newRow("under a regular file") << "file/picture.png" << "'%1/file' n'est pas un dossier";
     QTest::newRow("a name that is a folder") << "folder.png" << "c'est un dossier";
+    QTest::newRow("a named pipe, which a new file would replace") << "pipe.png" << "ce n'est pas un fichier ordinaire";
     QTest::newRow("a place that takes no files") << "/proc/talvin.png"
                                                  << "l'écriture dans le dossier '/proc' est refusée";
     QTest::newRow("no known extension") << "picture.txt" << "son extension n'est pas l'une de .png, .svg, .pdf";
@@ -397,6 +399,7 @@ void TestPictureExport::saveFailures()
     QVERIFY(regular.open(QIODevice::WriteOnly));
     regular.close();
     QVERIFY(QDir(root).mkdir(QStringLiteral("folder.png")));
+    QCOMPARE(mkfifo(QFile::encodeName(m_folder->filePath(QStringLiteral("pipe.png"))).constData(), 0600), 0);
     const QString fileName = QDir::isAbsolutePath(place) ? place : m_folder->filePath(place);
     const QStringList before = QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     const ShownState state = shownState(*m_form);
@@ -410,6 +413,7 @@ void TestPictureExport::saveFailures()
                                              .arg(fileName, reason.replace(QStringLiteral("%1"), root)));
     QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     QVERIFY(!QFileInfo(fileName).isFile());
+    QVERIFY(QFileInfo(m_folder->filePath(QStringLiteral("pipe.png"))).exists());
     QVERIFY(shownState(*m_form) == state);
 }
 
