@@ -87,16 +87,21 @@ void TCanvas::polyline(QPoint from, QPoint to)
     m_changed();
 }
 
-void TCanvas::draw(int x, int y, const QImage &picture)
+void TCanvas::draw(int x, int y, const TBitmap &picture)
 {
+    const QPoint at(x, y);
     QPainter painter(&m_bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, picture);
+    painter.drawImage(at, picture.picture());
     painter.end();
     // The list keeps the pixels as they landed, so that both agree exactly.
-    const QRect landed = QRect(QPoint(x, y), picture.size()) & m_bitmap.rect();
-    if (!landed.isEmpty())
-        m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed)});
+    const QRect landed = QRect(at, picture.picture().size()) & m_bitmap.rect();
+    if (!landed.isEmpty()) {
+        const QImage &sharper = picture.sharper();
+        const QRect part(2 * (landed.topLeft() - at), 2 * landed.size());
+        m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed),
+                                              sharper.isNull() ? QImage() : sharper.copy(part)});
+    }
     m_changed();
 }
 
