@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tests/buildform.h"
+#include "app/tests/slanteddiagram.h"
 
 #include "tests/support/guitestmain.h"
 #include "tests/support/picturecheck.h"
-#include "tests/support/quiet.h"
 
-#include "optics/calcstate.h"
-#include "widgets/tedit.h"
 #include "widgets/timage.h"
 
 // Both ray diagrams, computed as usual, rendered at twice the resolution and
@@ -28,39 +26,21 @@ private:
 
 void TestRayDiagramScales::diagrams_data()
 {
-    QTest::addColumn<bool>("reflection");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPoint>("meeting");
-
-    QTest::newRow("reflection") << true << QSize(1200, 800) << QPoint(300, 400);
-    QTest::newRow("transmission") << false << QSize(1200, 864) << QPoint(300, 200);
+    addSlantedDiagramRows();
 }
 
-// At 30 degrees every ray runs slanted, so none can be drawn in whole 2 x 2
-// blocks.
 void TestRayDiagramScales::diagrams()
 {
     QFETCH(bool, reflection);
-    QFETCH(QSize, size);
-    QFETCH(QPoint, meeting);
+    QFETCH(QSize, doubled);
 
-    widgets::TImage *drawing = reflection ? m_form->pic : m_form->pic2;
-    setQuietly(reflection ? m_form->alphatxt : m_form->alpha2txt, QStringLiteral("30"));
-    if (reflection)
-        m_form->comcalcclick(nullptr);
-    else
-        m_form->oncalcclick2(nullptr);
-    const QPoint incidentStart(optics::calc.xinc, optics::calc.yinc);
+    const SlantedDiagram diagram = drawSlanted(*m_form, reflection);
+    const QImage picture = renderedAtTwice(*diagram.drawing);
+    QCOMPARE(picture.size(), doubled);
+    const QString doubledRay = doubledRays(picture, diagram);
+    QVERIFY2(doubledRay.isEmpty(), qPrintable(doubledRay));
 
-    const QImage picture = renderedAtTwice(*drawing);
-    QCOMPARE(picture.size(), size);
-    const QRect inside(0, 0, 600, 400);
-    const QRect incident = QRect(incidentStart, meeting).normalized() & inside;
-    QVERIFY(unevenBlocks(picture, incident) > incident.height() / 2);
-    const QRect red = QRect(meeting, QPoint(optics::calc.xdif, optics::calc.ydif)).normalized() & inside;
-    QVERIFY(unevenBlocks(picture, red) > std::max(red.width(), red.height()) / 2);
-
-    const SvgContent svg = readSvg(renderedAsSvg(*drawing));
+    const SvgContent svg = readSvg(renderedAsSvg(*diagram.drawing));
     QVERIFY(svg.wellFormed);
     QCOMPARE(svg.images, 0);
     for (const char *colour : {"#000000", "#0000ff", "#008000", "#ff0000"})
