@@ -43,7 +43,6 @@ public:
     void paint(QPainter &painter, bool transparent) const;
 
 private:
-    void plot(int x, int y, QRgb colour);
     void paintTransparentList(QPainter &painter, QRgb key) const;
 
     QImage m_bitmap;
