@@ -107,7 +107,8 @@ void DrawingList::paint(QPainter &painter, std::optional<QRgb> key) const
                 painter.drawLine(*shown);
             },
             [&](const Picture &picture) {
-                painter.drawImage(picture.at, key ? withKeyTransparent(picture.image, *key) : picture.image);
+                const QImage &image = picture.sharper.isNull() ? picture.image : picture.sharper;
+                painter.drawImage(QRect(picture.at, picture.image.size()), key ? withKeyTransparent(image, *key) : image);
             },
         }, item);
     }

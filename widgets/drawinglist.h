@@ -38,10 +38,13 @@ public:
         QRgb pen;
         QRect reach;
     };
+    // `image` as it landed on the bitmap; `sharper`, when not null, the
+    // same part of the picture at twice the resolution.
     struct Picture
     {
         QPoint at;
         QImage image;
+        QImage sharper;
     };
     using Item = std::variant<Rectangle, Line, Picture>;
 

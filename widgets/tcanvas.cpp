@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace widgets {
 
@@ -23,14 +25,10 @@ TColor TCanvas::pixel(int x, int y) const
     return fromQColor(QColor(m_bitmap.pixel(x, y)));
 }
 
-void TCanvas::plot(int x, int y, QRgb colour)
-{
-    if (x >= 0 && y >= 0 && x < m_bitmap.width() && y < m_bitmap.height())
-        reinterpret_cast<QRgb *>(m_bitmap.scanLine(y))[x] = colour;
-}
-
 // One pass over the covered rows: the outline with the pen, the inside with
-// the brush. Clearing a whole drawing area this way is most of a redraw.
+// the brush. Clearing a whole drawing area this way is most of a redraw, so
+// each row is copied whole from one of two rows made first, which the C
+// library does at the memory's speed.
 void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)
@@ -42,17 +40,21 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
     m_drawing.append(DrawingList::Rectangle{QRect(x1, y1, x2 - x1, y2 - y1), pen, brush});
     const int left = std::max(x1, 0);
     const int right = std::min(x2, m_bitmap.width());
-    for (int y = std::max(y1, 0); y < std::min(y2, m_bitmap.height()) && left < right; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(m_bitmap.scanLine(y));
-        if (y == y1 || y == y2 - 1) {
-            std::fill(row + left, row + right, pen);
-            continue;
-        }
-        std::fill(row + left, row + right, brush);
+    const int top = std::max(y1, 0);
+    const int bottom = std::min(y2, m_bitmap.height());
+    if (left < right && top < bottom) {
+        std::vector<QRgb> edge(std::size_t(right - left), pen);
+        std::vector<QRgb> inside(std::size_t(right - left), brush);
         if (x1 == left)
-            row[x1] = pen;
+            inside.front() = pen;
         if (x2 == right)
-            row[x2 - 1] = pen;
+            inside.back() = pen;
+        const std::size_t rowBytes = inside.size() * sizeof(QRgb);
+        uchar *bits = m_bitmap.bits();
+        for (int y = top; y < bottom; ++y) {
+            const std::vector<QRgb> &row = y == y1 || y == y2 - 1 ? edge : inside;
+            std::memcpy(bits + y * m_bitmap.bytesPerLine() + left * int(sizeof(QRgb)), row.data(), rowBytes);
+        }
     }
     m_changed();
 }
@@ -61,6 +63,11 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::polyline(QPoint from, QPoint to)
 {
     const QRgb pen = toQColor(m_pen).rgb();
+    uchar *bits = m_bitmap.bits();
+    const auto plot = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < m_bitmap.width() && y < m_bitmap.height())
+            reinterpret_cast<QRgb *>(bits + y * m_bitmap.bytesPerLine())[x] = pen;
+    };
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -70,7 +77,7 @@ void TCanvas::polyline(QPoint from, QPoint to)
     int y = from.y();
     QPoint last = from;
     while (x != to.x() || y != to.y()) {
-        plot(x, y, pen);
+        plot(x, y);
         last = QPoint(x, y);
         const int twice = 2 * error;
         if (twice >= dy) {
@@ -87,16 +94,21 @@ void TCanvas::polyline(QPoint from, QPoint to)
     m_changed();
 }
 
-void TCanvas::draw(int x, int y, const QImage &picture)
+void TCanvas::draw(int x, int y, const TBitmap &picture)
 {
+    const QPoint at(x, y);
     QPainter painter(&m_bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, picture);
+    painter.drawImage(at, picture.picture());
     painter.end();
     // The list keeps the pixels as they landed, so that both agree exactly.
-    const QRect landed = QRect(QPoint(x, y), picture.size()) & m_bitmap.rect();
-    if (!landed.isEmpty())
-        m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed)});
+    const QRect landed = QRect(at, picture.picture().size()) & m_bitmap.rect();
+    if (!landed.isEmpty()) {
+        const QImage &sharper = picture.sharper();
+        const QRect part(2 * (landed.topLeft() - at), 2 * landed.size());
+        m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed),
+                                              sharper.isNull() ? QImage() : sharper.copy(part)});
+    }
     m_changed();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drawinglist.h"
+#include "tbitmap.h"
 #include "tcolor.h"
 
 #include <QImage>
@@ -33,7 +34,7 @@ public:
 
     void rectangle(int x1, int y1, int x2, int y2);
     void polyline(QPoint from, QPoint to);
-    void draw(int x, int y, const QImage &picture);
+    void draw(int x, int y, const TBitmap &picture);
 
     // Paints the drawing at the painter's origin: the bitmap itself where
     // the painter maps it pixel for pixel onto a raster device, the drawing
@@ -42,7 +43,6 @@ public:
     void paint(QPainter &painter, bool transparent) const;
 
 private:
-    void plot(int x, int y, QRgb colour);
     void paintTransparentList(QPainter &painter, QRgb key) const;
 
     QImage m_bitmap;

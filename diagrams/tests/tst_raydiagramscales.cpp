@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/tests/buildform.h"
+#include "app/tests/slanteddiagram.h"
 
 #include "tests/support/guitestmain.h"
 #include "tests/support/picturecheck.h"
 #include "tests/support/quiet.h"
+#include "tests/support/reportspy.h"
 
-#include "optics/calcstate.h"
-#include "widgets/tedit.h"
 #include "widgets/timage.h"
 
 // Both ray diagrams, computed as usual, rendered at twice the resolution and
@@ -21,6 +21,7 @@ private Q_SLOTS:
 
     void diagrams_data();
     void diagrams();
+    void drawingListsStaySmall();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -28,43 +29,44 @@ private:
 
 void TestRayDiagramScales::diagrams_data()
 {
-    QTest::addColumn<bool>("reflection");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QPoint>("meeting");
-
-    QTest::newRow("reflection") << true << QSize(1200, 800) << QPoint(300, 400);
-    QTest::newRow("transmission") << false << QSize(1200, 864) << QPoint(300, 200);
+    addSlantedDiagramRows();
 }
 
-// At 30 degrees every ray runs slanted, so none can be drawn in whole 2 x 2
-// blocks.
 void TestRayDiagramScales::diagrams()
 {
     QFETCH(bool, reflection);
-    QFETCH(QSize, size);
-    QFETCH(QPoint, meeting);
+    QFETCH(QSize, doubled);
 
-    widgets::TImage *drawing = reflection ? m_form->pic : m_form->pic2;
-    setQuietly(reflection ? m_form->alphatxt : m_form->alpha2txt, QStringLiteral("30"));
-    if (reflection)
-        m_form->comcalcclick(nullptr);
-    else
-        m_form->oncalcclick2(nullptr);
-    const QPoint incidentStart(optics::calc.xinc, optics::calc.yinc);
+    const SlantedDiagram diagram = drawSlanted(*m_form, reflection);
+    const QImage picture = renderedAtTwice(*diagram.drawing);
+    QCOMPARE(picture.size(), doubled);
+    const QString doubledRay = doubledRays(picture, diagram);
+    QVERIFY2(doubledRay.isEmpty(), qPrintable(doubledRay));
 
-    const QImage picture = renderedAtTwice(*drawing);
-    QCOMPARE(picture.size(), size);
-    const QRect inside(0, 0, 600, 400);
-    const QRect incident = QRect(incidentStart, meeting).normalized() & inside;
-    QVERIFY(unevenBlocks(picture, incident) > incident.height() / 2);
-    const QRect red = QRect(meeting, QPoint(optics::calc.xdif, optics::calc.ydif)).normalized() & inside;
-    QVERIFY(unevenBlocks(picture, red) > std::max(red.width(), red.height()) / 2);
-
-    const SvgContent svg = readSvg(renderedAsSvg(*drawing));
+    const SvgContent svg = readSvg(renderedAsSvg(*diagram.drawing));
     QVERIFY(svg.wellFormed);
     QCOMPARE(svg.images, 0);
     for (const char *colour : {"#000000", "#0000ff", "#008000", "#ff0000"})
         QVERIFY2(svg.strokes.contains(QLatin1String(colour)), colour);
+}
+
+// Each recompute clears what the last one drew, on the transmission tab too,
+// where the clearing leaves the bitmap's lower rows alone.
+void TestRayDiagramScales::drawingListsStaySmall()
+{
+    // At -45 degrees the reflection tab fails, at 90 its incident ray lies
+    // below the bitmap.
+    const ReportSpy reports;
+    for (const QString angle : {"0", "30", "-45", "90", "4"}) {
+        setQuietly(m_form->alphatxt, angle);
+        setQuietly(m_form->alpha2txt, angle);
+        widgets::TApplication::instance().runReported([this]() { m_form->comcalcclick(nullptr); });
+        widgets::TApplication::instance().runReported([this]() { m_form->oncalcclick2(nullptr); });
+    }
+    // The clearing rectangle and four rays; the transmission list also keeps
+    // the white of the new bitmap below the cleared rows.
+    QCOMPARE(m_form->pic->existingCanvas()->drawing().items().size(), std::size_t(5));
+    QCOMPARE(m_form->pic2->existingCanvas()->drawing().items().size(), std::size_t(6));
 }
 
 TALVIN_GUI_TEST_MAIN(TestRayDiagramScales)

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+
 QImage renderedAtTwice(QWidget &widget)
 {
     QImage picture(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
@@ -33,16 +35,22 @@ QByteArray renderedAsSvg(QWidget &widget)
 
 int unevenBlocks(const QImage &picture, QRect area)
 {
-    int uneven = 0;
+    QList<QPoint> pixels;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QRgb corner = picture.pixel(2 * x, 2 * y);
-            if (picture.pixel(2 * x + 1, 2 * y) != corner || picture.pixel(2 * x, 2 * y + 1) != corner
-                || picture.pixel(2 * x + 1, 2 * y + 1) != corner)
-                ++uneven;
-        }
+        for (int x = area.left(); x <= area.right(); ++x)
+            pixels.append(QPoint(x, y));
     }
-    return uneven;
+    return unevenBlocks(picture, pixels);
+}
+
+int unevenBlocks(const QImage &picture, const QList<QPoint> &pixels)
+{
+    const auto uneven = [&picture](QPoint at) {
+        const QRgb corner = picture.pixel(2 * at);
+        return picture.pixel(2 * at + QPoint(1, 0)) != corner || picture.pixel(2 * at + QPoint(0, 1)) != corner
+            || picture.pixel(2 * at + QPoint(1, 1)) != corner;
+    };
+    return int(std::count_if(pixels.begin(), pixels.end(), uneven));
 }
 
 // Qt's SVG generator sets the stroke on a <g> around the shapes it strokes,

@@ -22,6 +22,8 @@ QByteArray renderedAsSvg(QWidget &widget);
 // `area`, hold more than one colour in a picture drawn at twice the logical
 // resolution. A picture made by doubling each pixel of a 1x one has none.
 int unevenBlocks(const QImage &picture, QRect area);
+// The same over some logical pixels only.
+int unevenBlocks(const QImage &picture, const QList<QPoint> &pixels);
 
 // What an SVG document draws, as far as the tests look at it.
 struct SvgContent

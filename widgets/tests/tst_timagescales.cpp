@@ -40,6 +40,8 @@ private Q_SLOTS:
     void svgHoldsStrokesAndNoImage();
     void pdfHoldsNoImage();
     void transparentAtTwiceTheResolution();
+    void sharperPicture_data();
+    void sharperPicture();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -218,6 +220,52 @@ void TestTImageScales::transparentAtTwiceTheResolution()
     QCOMPARE(at(50, 30), clBlue);
     QCOMPARE(at(5, 5), parentColour);
     QCOMPARE(at(79, 59), parentColour);
+}
+
+void TestTImageScales::sharperPicture_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QPoint>("at");
+
+    QTest::newRow("opaque") << false << QPoint(3, 2);
+    QTest::newRow("transparent") << true << QPoint(3, 2);
+    QTest::newRow("over the top left corner") << false << QPoint(-2, -1);
+}
+
+// At ratio 1 the picture lands pixel for pixel; at ratio 2 its sharper
+// version does, where the 1x picture would be doubled.
+void TestTImageScales::sharperPicture()
+{
+    QFETCH(bool, transparent);
+    QFETCH(QPoint, at);
+
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QImage sharper(12, 8, QImage::Format_RGB32);
+    for (int y = 0; y < sharper.height(); ++y) {
+        for (int x = 0; x < sharper.width(); ++x)
+            sharper.setPixel(x, y, (x + y) % 3 == 0 ? qRgb(255, 255, 255) : qRgb(20 * x, 30 * y, 90));
+    }
+    TCanvas &canvas = m_image->canvas();
+    canvas.draw(at.x(), at.y(), TBitmap(picture, sharper));
+    m_image->setTransparent(transparent);
+    QCOMPARE(canvas.bitmap().pixel(at.x() + 4, at.y() + 3), qRgb(0, 0, 0));
+
+    const QRgb beneath = transparent ? qRgb(255, 0, 0) : qRgb(255, 255, 255);
+    QImage shown(m_window->size() * 2, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(2);
+    m_window->render(&shown);
+    shown.setDevicePixelRatio(1);
+    for (int y = 0; y < sharper.height(); ++y) {
+        for (int x = 0; x < sharper.width(); ++x) {
+            const QPoint device = 2 * (imageAt + at) + QPoint(x, y);
+            if (device.x() < 2 * imageAt.x() || device.y() < 2 * imageAt.y())
+                continue;
+            const QRgb drawn = sharper.pixel(x, y);
+            const QRgb expected = drawn == qRgb(255, 255, 255) ? beneath : drawn;
+            QVERIFY2(shown.pixel(device) == expected, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 TALVIN_GUI_TEST_MAIN(TestTImageScales)
