@@ -3,6 +3,7 @@
 
 #include "tcolor.h"
 #include "tlineseries.h"
+#include "tpicturemenu.h"
 
 #include <QChartView>
 
@@ -36,8 +37,11 @@ public:
 
     static constexpr TColor gradientTop = 0xE4E4E4;
 
+    TPictureMenu PictureMenu;
+
 protected:
     void changeEvent(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void followNumberLocale();
