@@ -58,6 +58,7 @@ void TForm1::wireEvents()
     optdisp->OnClick = notify(&TForm1::onoptdispclick);
     optdev2->OnClick = notify(&TForm1::onoptdev2click);
     optdisp2->OnClick = notify(&TForm1::onoptdisp2click);
+    wirePictureExport();
 }
 
 void TForm1::FormCreate(QObject *)

@@ -41,6 +41,11 @@ void TImage::paintEvent(QPaintEvent *)
     m_canvas->paint(painter, m_transparent);
 }
 
+void TImage::contextMenuEvent(QContextMenuEvent *event)
+{
+    PictureMenu.popup(this, event);
+}
+
 void TImage::mouseMoveEvent(QMouseEvent *event)
 {
     if (OnMouseMove) {

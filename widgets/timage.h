@@ -3,6 +3,7 @@
 
 #include "events.h"
 #include "tcanvas.h"
+#include "tpicturemenu.h"
 
 #include <QWidget>
 
@@ -32,9 +33,11 @@ public:
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
+    TPictureMenu PictureMenu;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

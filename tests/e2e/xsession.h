@@ -39,6 +39,16 @@ public:
     XSession &operator=(const XSession &) = delete;
 
     QSize screenSize() const { return m_screenSize; }
+    // How long the server may take to accept clients, and a program to show
+    // its first window.
+    static constexpr int serverStartMs = 10000;
+    static constexpr int windowShownMs = 20000;
+
+    // Whether CMake found the tool when the build was configured.
+    static bool found(const QString &tool)
+    {
+        return !tool.isEmpty() && !tool.endsWith(QLatin1String("-NOTFOUND"));
+    }
 
     bool start(int timeoutMs);
     void stop();
