@@ -47,8 +47,6 @@ std::optional<int> answerInformationRequest(int argc, char *argv[])
     int count = argc;
     std::vector<char *> arguments(argv, argv + argc + 1);
     const QCoreApplication core(count, arguments.data());
-    QCoreApplication::setApplicationName(QLatin1String(programName));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TALVIN_VERSION));
     TalvinOptions options;
     // Qt's options are unknown here; they are Qt's to judge once it runs.
     options.parser.parse(QCoreApplication::arguments());
