@@ -66,7 +66,10 @@ private Q_SLOTS:
     void typingRecomputesAtEachChange();
     void minusSignAloneIsAnErrorUntilADigitFollows();
     void emptyingTheAngleReportsAtOnce();
-    void pastedTextIsNotFiltered();
+    void pastedTextReachesTheReportWhole_data();
+    void pastedTextReachesTheReportWhole();
+    void longPasteIsTakenWhole_data();
+    void longPasteIsTakenWhole();
 
     void spinStepRecomputesBeforeAndAfter_data();
     void spinStepRecomputesBeforeAndAfter();
@@ -327,14 +330,82 @@ void TestInteraction::emptyingTheAngleReportsAtOnce()
     QCOMPARE(m_form->pic->existingCanvas()->pixel(300, 200), clWhite);
 }
 
-void TestInteraction::pastedTextIsNotFiltered()
+void TestInteraction::pastedTextReachesTheReportWhole_data()
 {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+
+    const QChar nul(0);
+    QTest::newRow("letters, not filtered") << "alphatxt" << "abc";
+    QTest::newRow("NUL inside the digits") << "alphatxt" << QStringLiteral("12") + nul + QStringLiteral("3");
+    QTest::newRow("NUL first") << "alphatxt" << nul + QStringLiteral("12");
+    QTest::newRow("NUL last") << "alphatxt" << QStringLiteral("12") + nul;
+    QTest::newRow("NULs only") << "alphatxt" << QString(3, nul);
+    QTest::newRow("control characters") << "alphatxt" << "1\x01\x1b\x7f" "2";
+    QTest::newRow("accented letters") << "alphatxt" << "douzième";
+    QTest::newRow("ideographs") << "alphatxt" << "十二";
+    QTest::newRow("beyond the basic plane") << "alphatxt" << "12\U0001F600\U0001D7D9";
+    QTest::newRow("combining mark") << "alphatxt" << "1\u03012";
+    QTest::newRow("right-to-left digits") << "alphatxt" << "\u0661\u0662";
+    QTest::newRow("byte order mark and non-characters") << "alphatxt" << "\uFEFF12\uFFFF\U0010FFFF";
+    QTest::newRow("a 1 MB text") << "alphatxt" << QStringLiteral("0123456789é\u20AC").repeated(1 << 16);
+    QTest::newRow("NUL on the transmission tab") << "alpha2txt" << QStringLiteral("12") + nul + QStringLiteral("3");
+}
+
+// Pasted text is not filtered; the report names it whole, as the field holds it.
+void TestInteraction::pastedTextReachesTheReportWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+
+    auto *edit = m_form->findChild<TEdit *>(field);
+    if (field == QLatin1String("alpha2txt"))
+        switchTab(2);
     ReportSpy reports;
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(reports.texts(), QStringList{parseError.arg(pasted)});
+}
+
+void TestInteraction::longPasteIsTakenWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("angle");
+
+    QTest::newRow("40,000 zeros then 5") << QString(40000, QLatin1Char('0')) + QLatin1Char('5') << "5";
+    QTest::newRow("40,000 spaces then 5") << QString(40000, QLatin1Char(' ')) + QLatin1Char('5') << "5";
+    QTest::newRow("a 1 MB text: spaces, a sign, zeros, then 45")
+        << QString(1 << 19, QLatin1Char(' ')) + QLatin1Char('+') + QString((1 << 19) - 3, QLatin1Char('0'))
+               + QStringLiteral("45")
+        << "45";
+}
+
+// A long pasted angle is the number it writes: the diagram is the one the
+// short text draws, and only the incident label shows the text as pasted.
+void TestInteraction::longPasteIsTakenWhole()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, angle);
+
+    ReportSpy reports;
+    QGuiApplication::clipboard()->setText(pasted);
     m_form->alphatxt->selectAll();
     m_form->alphatxt->paste();
-    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("abc"));
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("abc"))});
+    QCOMPARE(m_form->alphatxt->text().size(), pasted.size());
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: ") + pasted + QStringLiteral(" °"));
+    const QImage drawing = m_form->pic->existingCanvas()->bitmap();
+    QList<std::pair<QString, QPoint>> rays;
+    for (const TLabel *label : {m_form->etikbleu, m_form->etikvert, m_form->etikrouge})
+        rays.append({label->caption(), label->pos()});
+
+    m_form->alphatxt->assignText(angle);
+
+    QVERIFY(reports.texts().isEmpty());
+    QCOMPARE(drawing, m_form->pic->existingCanvas()->bitmap());
+    for (const TLabel *label : {m_form->etikbleu, m_form->etikvert, m_form->etikrouge})
+        QCOMPARE(rays.takeFirst(), std::pair(label->caption(), label->pos()));
 }
 
 void TestInteraction::spinStepRecomputesBeforeAndAfter_data()
