@@ -72,15 +72,23 @@ void TForm1::FormCreate(QObject *)
     optics::calc.xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
 
-diagrams::RayDiagramControls TForm1::reflectionControls() const
+RayTab TForm1::reflectionTab() const
 {
-    return {*pic, *pic, *ntxt, {lambb, lambv, lambr}, *alphatxt, *etikincident, {etikbleu, etikvert, etikrouge}, *optdev};
+    return {pic,     ntxt,         {lambb, lambv, lambr},          alphatxt, updown, comcalc, etikincident,
+            {etikbleu, etikvert, etikrouge}, optdev, optdisp};
 }
 
-diagrams::RayDiagramControls TForm1::transmissionControls() const
+RayTab TForm1::transmissionTab() const
 {
-    return {*pic2,        *pic,           *n2txt, {lambb2, lambv2, lambr2}, *alpha2txt,
-            *etikincident2, {etikbleu2, etikvert2, etikrouge2}, *optdev2};
+    return {pic2,     n2txt,          {lambb2, lambv2, lambr2},          alpha2txt, UpDown1, comcalc2, etikincident2,
+            {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2};
+}
+
+// The reflection drawing area lends its size to both diagrams.
+diagrams::RayDiagramControls TForm1::diagramControls(const RayTab &tab) const
+{
+    return {*tab.drawing,      *pic, *tab.lineDensity, tab.wavelengths, *tab.incidence, *tab.incidentLabel,
+            tab.rayLabels, *tab.deviation};
 }
 
 chart::SweepControls TForm1::sweepControls() const
@@ -90,17 +98,17 @@ chart::SweepControls TForm1::sweepControls() const
 
 void TForm1::comcalcclick(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::reflection, reflectionControls());
+    diagrams::drawRayDiagram(diagrams::reflection, diagramControls(reflectionTab()), optics::calc);
 }
 
 void TForm1::oncalcclick2(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::transmission, transmissionControls());
+    diagrams::drawRayDiagram(diagrams::transmission, diagramControls(transmissionTab()), optics::calc);
 }
 
 void TForm1::graphique()
 {
-    chart::sweepIncidence(sweepControls());
+    chart::sweepIncidence(sweepControls(), optics::calc);
 }
 
 void TForm1::optdevClick(QObject *)

@@ -7,6 +7,9 @@
 
 #include <QWidget>
 
+#include <array>
+#include <vector>
+
 namespace widgets {
 class TButton;
 class TChart;
@@ -21,6 +24,30 @@ class TShape;
 class TTabSheet;
 class TUpDown;
 }
+
+struct ParameterBoxLayout;
+
+// The controls that make up one ray tab, named once for the handlers and
+// the tests. Wavelength fields and labels go blue, green, red.
+struct RayTab
+{
+    widgets::TImage *drawing;
+    widgets::TEdit *lineDensity;
+    std::array<widgets::TEdit *, 3> wavelengths;
+    widgets::TEdit *incidence;
+    widgets::TUpDown *spin;
+    widgets::TButton *calc;
+    widgets::TLabel *incidentLabel;
+    std::array<widgets::TLabel *, 3> rayLabels;
+    widgets::TRadioButton *deviation;
+    widgets::TRadioButton *diffraction;
+
+    // In the order a diagram parses them.
+    std::array<widgets::TEdit *, 5> fields() const
+    {
+        return {lineDensity, wavelengths[0], wavelengths[1], wavelengths[2], incidence};
+    }
+};
 
 // The main window: it owns every control and carries their handlers. Each
 // handler is thin and hands its controls to the routine that does the work.
@@ -97,16 +124,18 @@ public:
     void onpicmove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void onmirlakclick(QObject *Sender);
 
+    RayTab reflectionTab() const;
+    RayTab transmissionTab() const;
+
 private:
     void buildLayout();
     void buildReflectionTab();
     void buildChartTab();
     void buildTransmissionTab();
-    void setTabOrder();
+    std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
     void wireEvents();
 
-    diagrams::RayDiagramControls reflectionControls() const;
-    diagrams::RayDiagramControls transmissionControls() const;
+    diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;
 };
 

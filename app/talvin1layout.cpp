@@ -104,10 +104,10 @@ TUpDown *upDown(QWidget *parent, const char *name, QRect geometry, TEdit *field)
     return control;
 }
 
-TGroupBox *groupBox(QWidget *parent, const char *name)
+TGroupBox *groupBox(QWidget *parent, const char *name, QRect geometry)
 {
     auto *control = named(new TGroupBox(QStringLiteral("Paramètres"), parent), name);
-    control->setGeometry(628, 1, 124, 404);
+    control->setGeometry(geometry);
     fillWith(control, QGuiApplication::palette().color(QPalette::Button));
     control->anchorTopRight();
     return control;
@@ -123,6 +123,97 @@ TShape *shape(QWidget *parent, const char *name, QRect geometry)
 const QString wavelengthsCaption = QStringLiteral("Longueurs d'ondes (nm)");
 const QString densityCaption = QStringLiteral("Talvin: traits/mm");
 
+// The wavelength fields' colours and spoken names, blue, green, red.
+struct WavelengthField
+{
+    const char *text;
+    TColor colour;
+    const char *spokenColour;
+};
+constexpr std::array<WavelengthField, 3> wavelengthFields = {{
+    {"450", clAqua, " : bleu"},
+    {"550", clLime, " : vert"},
+    {"700", clRed, " : rouge"},
+}};
+
+}
+
+// A control of a parameter box: the window's member it is, its name and place.
+template<typename Control>
+struct Placed
+{
+    Control *TForm1::*member;
+    const char *name;
+    QRect geometry;
+};
+
+// The two tabs' parameter boxes hold the same controls; their places, names,
+// the logo and where Calc stands in the tab order differ.
+struct ParameterBoxLayout
+{
+    Placed<TGroupBox> box;
+    Placed<TLabel> alphaCaption;
+    Placed<TLabel> wavelengthsCaption;
+    Placed<TLabel> densityCaption;
+    Placed<TImage> logo; // no member on a box without one
+    Placed<TEdit> incidence;
+    std::array<Placed<TEdit>, 3> wavelengths;
+    Placed<TEdit> density;
+    Placed<TUpDown> spin;
+    Placed<TRadioButton> deviation;
+    Placed<TRadioButton> diffraction;
+    Placed<TButton> calc;
+    bool calcBeforeDensity;
+};
+
+namespace {
+
+const ParameterBoxLayout reflectionBox = {
+    .box = {&TForm1::GroupBox1, "GroupBox1", {628, 1, 124, 404}},
+    .alphaCaption = {&TForm1::Label1, "Label1", {49, 18, 0, 0}},
+    .wavelengthsCaption = {&TForm1::Label3, "Label3", {5, 113, 0, 0}},
+    .densityCaption = {&TForm1::Label4, "Label4", {18, 241, 0, 0}},
+    .logo = {&TForm1::Image1, "Image1", {39, 345, 50, 50}},
+    .incidence = {&TForm1::alphatxt, "alphatxt", {43, 37, 38, 21}},
+    .wavelengths = {{{&TForm1::lambb, "lambb", {36, 135, 50, 21}},
+                     {&TForm1::lambv, "lambv", {36, 170, 50, 21}},
+                     {&TForm1::lambr, "lambr", {36, 203, 50, 21}}}},
+    .density = {&TForm1::ntxt, "ntxt", {36, 257, 50, 21}},
+    .spin = {&TForm1::updown, "updown", {81, 37, 15, 21}},
+    .deviation = {&TForm1::optdev, "optdev", {7, 291, 68, 16}},
+    .diffraction = {&TForm1::optdisp, "optdisp", {8, 310, 100, 18}},
+    .calc = {&TForm1::comcalc, "comcalc", {29, 67, 70, 25}},
+    .calcBeforeDensity = true,
+};
+
+const ParameterBoxLayout transmissionBox = {
+    .box = {&TForm1::GroupBox2, "GroupBox2", {628, 1, 124, 404}},
+    .alphaCaption = {&TForm1::Label2, "Label2", {49, 18, 0, 0}},
+    .wavelengthsCaption = {&TForm1::Label5, "Label5", {6, 139, 0, 0}},
+    .densityCaption = {&TForm1::Label6, "Label6", {19, 263, 0, 0}},
+    .logo = {nullptr, nullptr, {}},
+    .incidence = {&TForm1::alpha2txt, "alpha2txt", {43, 37, 38, 21}},
+    .wavelengths = {{{&TForm1::lambb2, "lambb2", {37, 161, 50, 21}},
+                     {&TForm1::lambv2, "lambv2", {37, 196, 50, 21}},
+                     {&TForm1::lambr2, "lambr2", {37, 229, 50, 21}}}},
+    .density = {&TForm1::n2txt, "n2txt", {37, 279, 50, 21}},
+    .spin = {&TForm1::UpDown1, "UpDown1", {81, 37, 15, 21}},
+    .deviation = {&TForm1::optdev2, "optdev2", {6, 346, 68, 16}},
+    .diffraction = {&TForm1::optdisp2, "optdisp2", {7, 365, 100, 18}},
+    .calc = {&TForm1::comcalc2, "comcalc2", {29, 67, 70, 25}},
+    .calcBeforeDensity = false,
+};
+
+TImage *logo(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *control = named(new TImage(parent), name);
+    control->setGeometry(geometry);
+    control->setCursor(Qt::PointingHandCursor);
+    control->setToolTip(QStringLiteral("@"));
+    control->setAutoSize(true);
+    control->setTransparent(true);
+    return control;
+}
 }
 
 void TForm1::buildLayout()
@@ -143,13 +234,21 @@ void TForm1::buildLayout()
         fillWith(page, toQColor(clWhite));
 
     buildReflectionTab();
+    const std::vector<QWidget *> reflectionChain = buildParameterBox(TabSheet1, reflectionBox);
     buildChartTab();
     buildTransmissionTab();
-    setTabOrder();
+    const std::vector<QWidget *> transmissionChain = buildParameterBox(TabSheet3, transmissionBox);
+
+    std::vector<QWidget *> chain = {PageControl1->tabBar()};
+    chain.insert(chain.end(), reflectionChain.begin(), reflectionChain.end());
+    chain.push_back(Chart1);
+    chain.insert(chain.end(), transmissionChain.begin(), transmissionChain.end());
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 // Children are made in the layout's drawing order: later ones lie over
-// earlier ones, and the group box over them all.
+// earlier ones, and the parameter box, made last, over them all.
 void TForm1::buildReflectionTab()
 {
     Shape1 = shape(TabSheet1, "Shape1", QRect(189, 405, 224, 17));
@@ -163,30 +262,6 @@ void TForm1::buildReflectionTab()
     etikrouge = rayLabel(TabSheet1, "etikrouge", 508, 55, clRed);
     etikbleu = rayLabel(TabSheet1, "etikbleu", 491, 38, clBlue);
     etikincident = label(TabSheet1, "etikincident", 87, 15, QStringLiteral("0"));
-
-    GroupBox1 = groupBox(TabSheet1, "GroupBox1");
-    Label1 = label(GroupBox1, "Label1", 49, 18, QStringLiteral("alpha"));
-    Label3 = label(GroupBox1, "Label3", 5, 113, wavelengthsCaption);
-    Label4 = label(GroupBox1, "Label4", 18, 241, densityCaption);
-    Image1 = named(new TImage(GroupBox1), "Image1");
-    Image1->setGeometry(39, 345, 50, 50);
-    Image1->setCursor(Qt::PointingHandCursor);
-    Image1->setToolTip(QStringLiteral("@"));
-    Image1->setAutoSize(true);
-    Image1->setTransparent(true);
-
-    alphatxt = edit(GroupBox1, "alphatxt", QRect(43, 37, 38, 21), QStringLiteral("0"), QStringLiteral("alpha"));
-    lambb = edit(GroupBox1, "lambb", QRect(36, 135, 50, 21), QStringLiteral("450"),
-                 wavelengthsCaption + QStringLiteral(" : bleu"), clAqua);
-    lambv = edit(GroupBox1, "lambv", QRect(36, 170, 50, 21), QStringLiteral("550"),
-                 wavelengthsCaption + QStringLiteral(" : vert"), clLime);
-    lambr = edit(GroupBox1, "lambr", QRect(36, 203, 50, 21), QStringLiteral("700"),
-                 wavelengthsCaption + QStringLiteral(" : rouge"), clRed);
-    comcalc = button(GroupBox1, "comcalc", QRect(29, 67, 70, 25), QStringLiteral("Calc"));
-    ntxt = edit(GroupBox1, "ntxt", QRect(36, 257, 50, 21), QStringLiteral("1200"), densityCaption);
-    updown = upDown(GroupBox1, "updown", QRect(81, 37, 15, 21), alphatxt);
-    optdev = radio(GroupBox1, "optdev", QRect(7, 291, 68, 16), QStringLiteral("Déviation"), true);
-    optdisp = radio(GroupBox1, "optdisp", QRect(8, 310, 100, 18), QStringLiteral("Angle dispersion"), false);
 }
 
 void TForm1::buildChartTab()
@@ -209,35 +284,49 @@ void TForm1::buildTransmissionTab()
     etikvert2 = rayLabel(TabSheet3, "etikvert2", 464, 27, clGreen);
     etikbleu2 = rayLabel(TabSheet3, "etikbleu2", 491, 38, clBlue);
     etikrouge2 = rayLabel(TabSheet3, "etikrouge2", 508, 55, clRed);
-
-    GroupBox2 = groupBox(TabSheet3, "GroupBox2");
-    Label2 = label(GroupBox2, "Label2", 49, 18, QStringLiteral("alpha"));
-    Label5 = label(GroupBox2, "Label5", 6, 139, wavelengthsCaption);
-    Label6 = label(GroupBox2, "Label6", 19, 263, densityCaption);
-    alpha2txt = edit(GroupBox2, "alpha2txt", QRect(43, 37, 38, 21), QStringLiteral("0"), QStringLiteral("alpha"));
-    lambb2 = edit(GroupBox2, "lambb2", QRect(37, 161, 50, 21), QStringLiteral("450"),
-                  wavelengthsCaption + QStringLiteral(" : bleu"), clAqua);
-    lambv2 = edit(GroupBox2, "lambv2", QRect(37, 196, 50, 21), QStringLiteral("550"),
-                  wavelengthsCaption + QStringLiteral(" : vert"), clLime);
-    lambr2 = edit(GroupBox2, "lambr2", QRect(37, 229, 50, 21), QStringLiteral("700"),
-                  wavelengthsCaption + QStringLiteral(" : rouge"), clRed);
-    n2txt = edit(GroupBox2, "n2txt", QRect(37, 279, 50, 21), QStringLiteral("1200"), densityCaption);
-    UpDown1 = upDown(GroupBox2, "UpDown1", QRect(81, 37, 15, 21), alpha2txt);
-    optdev2 = radio(GroupBox2, "optdev2", QRect(6, 346, 68, 16), QStringLiteral("Déviation"), true);
-    optdisp2 = radio(GroupBox2, "optdisp2", QRect(7, 365, 100, 18), QStringLiteral("Angle dispersion"), false);
-    comcalc2 = button(GroupBox2, "comcalc2", QRect(29, 67, 70, 25), QStringLiteral("Calc"));
 }
 
-void TForm1::setTabOrder()
+// Made in the box's drawing order. Returns the controls that take the focus,
+// in their tab order.
+std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const ParameterBoxLayout &layout)
 {
-    const std::initializer_list<QWidget *> chain = {
-        PageControl1->tabBar(), alphatxt, lambb, lambv, lambr, comcalc, ntxt, optdev, optdisp, Chart1,
-        alpha2txt, lambb2, lambv2, lambr2, n2txt, optdev2, optdisp2, comcalc2,
+    TGroupBox *box = this->*layout.box.member = groupBox(page, layout.box.name, layout.box.geometry);
+
+    const auto caption = [&](const Placed<TLabel> &placed, const QString &text) {
+        this->*placed.member = label(box, placed.name, placed.geometry.left(), placed.geometry.top(), text);
     };
-    QWidget *previous = nullptr;
-    for (QWidget *next : chain) {
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
+    caption(layout.alphaCaption, QStringLiteral("alpha"));
+    caption(layout.wavelengthsCaption, wavelengthsCaption);
+    caption(layout.densityCaption, densityCaption);
+    if (layout.logo.member)
+        this->*layout.logo.member = logo(box, layout.logo.name, layout.logo.geometry);
+
+    const auto field = [&](const Placed<TEdit> &placed, const QString &text, const QString &spoken) {
+        return this->*placed.member = edit(box, placed.name, placed.geometry, text, spoken);
+    };
+    TEdit *incidence = field(layout.incidence, QStringLiteral("0"), QStringLiteral("alpha"));
+    std::vector<QWidget *> chain = {incidence};
+    for (std::size_t i = 0; i < wavelengthFields.size(); ++i) {
+        const WavelengthField &shown = wavelengthFields[i];
+        const Placed<TEdit> &placed = layout.wavelengths[i];
+        chain.push_back(this->*placed.member = edit(box, placed.name, placed.geometry, QString::fromLatin1(shown.text),
+                                                    wavelengthsCaption + QString::fromUtf8(shown.spokenColour),
+                                                    shown.colour));
     }
+    const auto calc = [&]() {
+        chain.push_back(this->*layout.calc.member = button(box, layout.calc.name, layout.calc.geometry,
+                                                           QStringLiteral("Calc")));
+    };
+    if (layout.calcBeforeDensity)
+        calc();
+    chain.push_back(field(layout.density, QStringLiteral("1200"), densityCaption));
+    this->*layout.spin.member = upDown(box, layout.spin.name, layout.spin.geometry, incidence);
+    chain.push_back(this->*layout.deviation.member = radio(box, layout.deviation.name, layout.deviation.geometry,
+                                                           QStringLiteral("Déviation"), true));
+    chain.push_back(this->*layout.diffraction.member = radio(box, layout.diffraction.name,
+                                                             layout.diffraction.geometry,
+                                                             QStringLiteral("Angle dispersion"), false));
+    if (!layout.calcBeforeDensity)
+        calc();
+    return chain;
 }

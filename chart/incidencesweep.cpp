@@ -1,37 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "incidencesweep.h"
 
-#include "optics/calcstate.h"
 #include "optics/grating.h"
+#include "optics/gratingfields.h"
 #include "optics/numerics.h"
-#include "optics/wholenumber.h"
 #include "widgets/tedit.h"
 #include "widgets/tlineseries.h"
 #include "widgets/tradiobutton.h"
 
 namespace chart {
 
-using optics::calc;
-
-void sweepIncidence(const SweepControls &controls)
+void sweepIncidence(const SweepControls &controls, optics::CalcState &state)
 {
-    calc.ntraits = optics::parseWholeNumber(controls.lineDensity.text().toStdString());
-    const auto wavelengths = calc.wavelengths();
-    for (std::size_t i = 0; i < wavelengths.size(); ++i)
-        *wavelengths[i] = static_cast<float>(optics::parseWholeNumber(controls.wavelengths[i]->text().toStdString()));
+    const auto textOf = [&controls](std::size_t i) { return controls.wavelengths[i]->text().toStdString(); };
+    optics::storeGratingFields(state, controls.lineDensity.text().toStdString(), {textOf(0), textOf(1), textOf(2)});
 
     // Red, green, blue: the order the chart lists its series in.
-    for (std::size_t i = wavelengths.size(); i-- > 0;)
+    for (std::size_t i = controls.series.size(); i-- > 0;)
         controls.series[i]->clear();
 
+    const auto wavelengths = state.wavelengths();
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         const long double sinIncidence = optics::sine(optics::toRadians(incidence));
         for (std::size_t i = 0; i < wavelengths.size(); ++i) {
-            calc.sinbeta = optics::reflectionSinBeta(*wavelengths[i], calc.ntraits, sinIncidence);
-            calc.beta = optics::diffractionAngle(calc.sinbeta);
-            const float quantity = controls.deviationChosen.isChecked()
-                ? optics::reflectionDeviation(calc.beta, incidence)
-                : optics::diffractionAngleDegrees(calc.beta);
+            state.sinbeta = optics::reflectionSinBeta(*wavelengths[i], state.ntraits, sinIncidence);
+            state.beta = optics::diffractionAngle(state.sinbeta);
+            const float quantity = optics::displayedQuantity(optics::GratingForm::Reflection,
+                                                             controls.deviationChosen.isChecked(), state.beta,
+                                                             incidence);
             controls.series[i]->addXY(incidence, quantity);
         }
     }

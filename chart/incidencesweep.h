@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/calcstate.h"
+
 #include <array>
 
 namespace widgets {
@@ -23,9 +25,10 @@ struct SweepControls
 
 inline constexpr int lastIncidence = 90;
 
-// Recomputes the three curves for the angles of incidence 0 to 90. The fields
-// are parsed before any series is cleared; a wavelength with no solution ends
-// the sweep, by an exception, leaving the points computed before it.
-void sweepIncidence(const SweepControls &controls);
+// Recomputes the three curves for the angles of incidence 0 to 90, in the
+// state it is handed. The fields are parsed before any series is cleared; a
+// wavelength with no solution ends the sweep, by an exception, leaving the
+// points computed before it.
+void sweepIncidence(const SweepControls &controls, optics::CalcState &state);
 
 }

@@ -1,8 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/calcstate.h"
+#include "optics/grating.h"
+#include "widgets/tcolor.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
 #include <array>
-#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace widgets {
 class TEdit;
@@ -16,14 +28,13 @@ namespace diagrams {
 // What sets the two ray diagrams apart. Every other step is shared.
 struct RayDiagramLayout
 {
+    optics::GratingForm form;
     int rayLength;
     // The grating lies on the line y = H / gratingDivisor, H the height of
     // the reflection drawing area.
     int gratingDivisor;
     // +1 when the diffracted rays leave the grating downward, -1 upward.
     int rayDirection;
-    double (*sinBeta)(float lambda, std::int32_t ntraits, double sinalpha);
-    float (*deviation)(double beta, double alpha);
     int labelTopOffset;
     std::array<int, 3> labelLeftOffsets; // blue, green, red
 };
@@ -31,8 +42,49 @@ struct RayDiagramLayout
 extern const RayDiagramLayout reflection;
 extern const RayDiagramLayout transmission;
 
-// The controls one diagram reads and writes. Wavelength fields, labels and
-// colours go blue, green, red.
+// What a diagram is computed from. Wavelengths go blue, green, red.
+struct RayDiagramInputs
+{
+    std::string lineDensity;
+    std::array<std::string, 3> wavelengths;
+    std::string incidence;
+    bool deviationChosen = true;
+    std::string decimalSeparator;
+    // The reflection drawing area's size, which both diagrams take.
+    QSize dimensions;
+};
+
+// One ray as it is shown: drawn from one end to the other, its label moved
+// to a place and titled.
+struct ShownRay
+{
+    QPoint from;
+    QPoint to;
+    widgets::TColor colour;
+    QPoint labelAt;
+    QString caption;
+};
+
+// A computed diagram: what to show, as far as the computation went. A field
+// that does not parse leaves no ray at all; a wavelength with no solution
+// leaves the rays before it. The failure is kept to be raised where the
+// showing reaches it.
+struct RayDiagram
+{
+    QRect cleared;
+    std::optional<ShownRay> incident;
+    std::vector<ShownRay> diffracted;
+    std::exception_ptr failure;
+};
+
+// Parses the inputs into the state it is handed and solves the grating for
+// the three wavelengths. Raises nothing: a failure ends the computation and
+// is kept in the result.
+RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInputs &inputs,
+                             optics::CalcState &state);
+
+// The controls one diagram reads and writes. Wavelength fields and labels go
+// blue, green, red.
 struct RayDiagramControls
 {
     widgets::TImage &drawing;
@@ -46,10 +98,14 @@ struct RayDiagramControls
     const widgets::TRadioButton &deviationChosen;
 };
 
-// Clears the drawing, parses the fields into the calculation state, draws the
-// incident ray and the three diffracted rays and moves and re-titles their
-// labels. A field that does not parse, or a wavelength with no solution, ends
-// it where it stands, by an exception.
-void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls);
+RayDiagramInputs readInputs(const RayDiagramControls &controls);
+
+// Clears the drawing, draws the rays and moves and re-titles their labels in
+// the order the program has always done it, then raises the failure, if
+// any, so that everything after it stays as it was.
+void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
+
+// The whole recomputation of one tab: read, compute into the state, show.
+void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, optics::CalcState &state);
 
 }

@@ -43,4 +43,18 @@ float transmissionDeviation(double beta, double alpha)
     return static_cast<float>(std::fabs(static_cast<long double>(alpha) - toDegrees(beta)));
 }
 
+double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, double sinalpha)
+{
+    return form == GratingForm::Reflection ? reflectionSinBeta(lambda, ntraits, sinalpha)
+                                           : transmissionSinBeta(lambda, ntraits, sinalpha);
+}
+
+float displayedQuantity(GratingForm form, bool deviationChosen, double beta, double incidenceDegrees)
+{
+    if (!deviationChosen)
+        return diffractionAngleDegrees(beta);
+    return form == GratingForm::Reflection ? reflectionDeviation(beta, incidenceDegrees)
+                                           : transmissionDeviation(beta, incidenceDegrees);
+}
+
 }

@@ -22,4 +22,13 @@ float diffractionAngleDegrees(double beta);
 float reflectionDeviation(double beta, long double incidenceDegrees);
 float transmissionDeviation(double beta, double alpha);
 
+enum class GratingForm { Reflection, Transmission };
+
+// The form's sin(beta) from the stored sinalpha, as a ray diagram takes it.
+double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, double sinalpha);
+
+// The quantity the user chose: the form's deviation, or else the
+// diffraction angle.
+float displayedQuantity(GratingForm form, bool deviationChosen, double beta, double incidenceDegrees);
+
 }

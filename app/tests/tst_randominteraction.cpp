@@ -55,39 +55,22 @@ private:
     int m_depth = 0;
 };
 
-struct TabView
+RayTab viewOf(TForm1 &form, int tab)
 {
-    TImage *drawing;
-    std::array<TEdit *, 5> fields;
-    std::array<TLabel *, 4> labels;
-    TRadioButton *deviation;
-    TRadioButton *diffraction;
-    TUpDown *spin;
-    TButton *calc;
-};
-
-TabView viewOf(TForm1 &form, int tab)
-{
-    if (tab == 0)
-        return {form.pic, {form.ntxt, form.lambb, form.lambv, form.lambr, form.alphatxt},
-                {form.etikincident, form.etikbleu, form.etikvert, form.etikrouge}, form.optdev, form.optdisp,
-                form.updown, form.comcalc};
-    return {form.pic2, {form.n2txt, form.lambb2, form.lambv2, form.lambr2, form.alpha2txt},
-            {form.etikincident2, form.etikbleu2, form.etikvert2, form.etikrouge2}, form.optdev2, form.optdisp2,
-            form.UpDown1, form.comcalc2};
+    return tab == 0 ? form.reflectionTab() : form.transmissionTab();
 }
 
 using Labels = QList<std::pair<QString, QPoint>>;
 
-Labels labelsOf(const TabView &view)
+Labels labelsOf(const RayTab &view)
 {
-    Labels labels;
-    for (const TLabel *label : view.labels)
+    Labels labels = {{view.incidentLabel->caption(), view.incidentLabel->pos()}};
+    for (const TLabel *label : view.rayLabels)
         labels.append({label->caption(), label->pos()});
     return labels;
 }
 
-qint64 drawingKey(const TabView &view)
+qint64 drawingKey(const RayTab &view)
 {
     return view.drawing->hasPicture() ? view.drawing->existingCanvas()->bitmap().cacheKey() : 0;
 }
@@ -132,9 +115,9 @@ void TestRandomInteraction::act(QRandomGenerator &random)
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(random.bounded(3)).center());
         return;
     }
-    const TabView view = viewOf(form, page == 0 ? 0 : 1);
+    const RayTab view = viewOf(form, page == 0 ? 0 : 1);
     const int which = random.bounded(5);
-    TEdit *field = view.fields[std::size_t(which)];
+    TEdit *field = view.fields()[std::size_t(which)];
     // Plausible values for each field, so that the walk keeps returning to
     // inputs that compute: line density, three wavelengths, incidence.
     const int low[] = {100, 350, 350, 350, -20};
@@ -175,8 +158,8 @@ void TestRandomInteraction::act(QRandomGenerator &random)
         break;
     case 12:
     case 13:
-        view.fields[4]->setFocus();
-        QTest::keyClick(view.fields[4], random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
+        view.fields()[4]->setFocus();
+        QTest::keyClick(view.fields()[4], random.bounded(2) ? Qt::Key_Up : Qt::Key_Down);
         break;
     case 14:
     case 15: {
@@ -199,15 +182,15 @@ void TestRandomInteraction::act(QRandomGenerator &random)
 // alone must keep its labels.
 void TestRandomInteraction::checkTab(int tab, qint64 keyBefore, const Labels &labelsBefore, int event)
 {
-    const TabView view = viewOf(*m_form, tab);
+    const RayTab view = viewOf(*m_form, tab);
     const QString where = QStringLiteral("event %1, tab %2").arg(event).arg(tab);
     if (drawingKey(view) == keyBefore) {
         QVERIFY2(labelsOf(view) == labelsBefore, qPrintable(where + QStringLiteral(": labels moved undrawn")));
         return;
     }
-    const TabView oracle = viewOf(*m_oracle, tab);
+    const RayTab oracle = viewOf(*m_oracle, tab);
     for (std::size_t i = 0; i < 5; ++i)
-        setQuietly(oracle.fields[i], view.fields[i]->text());
+        setQuietly(oracle.fields()[i], view.fields()[i]->text());
     chooseQuietly(view.deviation->isChecked() ? oracle.deviation : oracle.diffraction);
     try {
         if (tab == 0)

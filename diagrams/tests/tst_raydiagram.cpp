@@ -22,28 +22,19 @@ namespace {
 
 enum Diagram { Reflection, Transmission };
 
-struct Tab
+// A tab's controls with what its diagram must show: where the rays meet and
+// how far each label stands from its ray's end.
+struct Tab : RayTab
 {
-    TImage *drawing;
     QPoint meeting;
-    std::array<TEdit *, 5> fields; // line density, blue, green, red, incidence
-    TLabel *incident;
-    std::array<TLabel *, 3> rays;
-    TRadioButton *deviation;
-    TRadioButton *diffraction;
-    TButton *calc;
     QPoint labelOffsets[3];
 };
 
 Tab tabOf(TForm1 &form, Diagram diagram)
 {
     if (diagram == Reflection)
-        return {form.pic,     {300, 400},     {form.ntxt, form.lambb, form.lambv, form.lambr, form.alphatxt},
-                form.etikincident, {form.etikbleu, form.etikvert, form.etikrouge},
-                form.optdev,  form.optdisp,   form.comcalc, {{0, 0}, {0, 0}, {0, 0}}};
-    return {form.pic2,     {300, 200},    {form.n2txt, form.lambb2, form.lambv2, form.lambr2, form.alpha2txt},
-            form.etikincident2, {form.etikbleu2, form.etikvert2, form.etikrouge2},
-            form.optdev2,  form.optdisp2, form.comcalc2, {{0, 10}, {-20, 10}, {-20, 10}}};
+        return {form.reflectionTab(), {300, 400}, {{0, 0}, {0, 0}, {0, 0}}};
+    return {form.transmissionTab(), {300, 200}, {{0, 10}, {-20, 10}, {-20, 10}}};
 }
 
 struct LabelState
@@ -156,29 +147,29 @@ void TestRayDiagram::rays()
     };
 
     for (const bool deviation : {true, false}) {
-        setQuietly(tab.fields[0], QStringLiteral("1200"));
-        setQuietly(tab.fields[1], QStringLiteral("450"));
-        setQuietly(tab.fields[4], QStringLiteral("7"));
+        setQuietly(tab.lineDensity, QStringLiteral("1200"));
+        setQuietly(tab.wavelengths[0], QStringLiteral("450"));
+        setQuietly(tab.incidence, QStringLiteral("7"));
         chooseQuietly(deviation ? tab.deviation : tab.diffraction);
         run();
         std::array<LabelState, 3> before;
         for (std::size_t i = 0; i < 3; ++i)
-            before[i] = stateOf(tab.rays[i]);
+            before[i] = stateOf(tab.rayLabels[i]);
 
         ReportSpy reports;
-        setQuietly(tab.fields[0], lines);
-        setQuietly(tab.fields[1], blue);
-        setQuietly(tab.fields[4], alpha);
+        setQuietly(tab.lineDensity, lines);
+        setQuietly(tab.wavelengths[0], blue);
+        setQuietly(tab.incidence, alpha);
         run();
 
         const char *quantity = deviation ? "deviation" : "diffraction angle";
         QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), incidentStart);
-        QCOMPARE(tab.incident->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
-        QCOMPARE(tab.incident->pos(), incidentStart);
+        QCOMPARE(tab.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
+        QCOMPARE(tab.incidentLabel->pos(), incidentStart);
         const QStringList &texts = deviation ? deviations : angles;
         QList<ExpectedRay> expected = {{incidentStart, tab.meeting, clBlack}};
         for (qsizetype i = 0; i < 3; ++i) {
-            const TLabel *label = tab.rays[std::size_t(i)];
+            const TLabel *label = tab.rayLabels[std::size_t(i)];
             if (i < ends.size()) {
                 QVERIFY2(label->caption() == texts[i], qPrintable(quantity + QStringLiteral(": ") + label->caption()));
                 QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[i]);
@@ -226,15 +217,15 @@ void TestRayDiagram::fieldThatDoesNotParse()
 
     const Tab tab = tabOf(*m_form, Diagram(diagram));
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
-    const QList<QPoint> labelsBefore = {tab.incident->pos(), tab.rays[0]->pos(), tab.rays[1]->pos(), tab.rays[2]->pos()};
-    const QStringList captionsBefore = {tab.incident->caption(), tab.rays[0]->caption(), tab.rays[1]->caption(),
-                                        tab.rays[2]->caption()};
+    const QList<QPoint> labelsBefore = {tab.incidentLabel->pos(), tab.rayLabels[0]->pos(), tab.rayLabels[1]->pos(), tab.rayLabels[2]->pos()};
+    const QStringList captionsBefore = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
+                                        tab.rayLabels[2]->caption()};
 
     optics::calc.ntraits = -1;
     optics::calc.lambdab = optics::calc.lambdav = optics::calc.lambdar = -1;
     optics::calc.alpha = optics::calc.sinalpha = -1;
     optics::calc.xinc = optics::calc.yinc = -1;
-    setQuietly(tab.fields[std::size_t(field)], text);
+    setQuietly(tab.fields()[std::size_t(field)], text);
     ReportSpy reports;
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
 
@@ -246,9 +237,9 @@ void TestRayDiagram::fieldThatDoesNotParse()
     QCOMPARE(optics::calc.alpha, -1.0);
     QCOMPARE(optics::calc.sinalpha, -1.0);
     QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(-1, -1));
-    const QList<QPoint> labelsAfter = {tab.incident->pos(), tab.rays[0]->pos(), tab.rays[1]->pos(), tab.rays[2]->pos()};
-    const QStringList captionsAfter = {tab.incident->caption(), tab.rays[0]->caption(), tab.rays[1]->caption(),
-                                       tab.rays[2]->caption()};
+    const QList<QPoint> labelsAfter = {tab.incidentLabel->pos(), tab.rayLabels[0]->pos(), tab.rayLabels[1]->pos(), tab.rayLabels[2]->pos()};
+    const QStringList captionsAfter = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
+                                       tab.rayLabels[2]->caption()};
     QCOMPARE(labelsAfter, labelsBefore);
     QCOMPARE(captionsAfter, captionsBefore);
     const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
