@@ -2,8 +2,7 @@
 # talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI] [TIMEOUT <seconds>])
 # The one way a test is added: a Qt Test executable <name>, registered with
 # CTest under the same name. GUI tests run on Qt's offscreen platform, with
-# the French decimal comma pinned for label texts; a test that starts the
-# program on a real X server keeps that environment for its own process.
+# the French decimal comma pinned for label texts.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 function(talvin_add_test name)
