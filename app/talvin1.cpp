@@ -8,6 +8,7 @@
 #include "chart/quantityselection.h"
 
 #include "widgets/tapplication.h"
+#include "widgets/tbitmap.h"
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
@@ -18,8 +19,6 @@
 
 #include "optics/calcstate.h"
 #include "optics/numerics.h"
-
-#include <QImage>
 
 TForm1 *Form1 = nullptr;
 
@@ -59,6 +58,7 @@ void TForm1::wireEvents()
     optdisp->OnClick = notify(&TForm1::onoptdispclick);
     optdev2->OnClick = notify(&TForm1::onoptdev2click);
     optdisp2->OnClick = notify(&TForm1::onoptdisp2click);
+    wirePictureExport();
 }
 
 void TForm1::FormCreate(QObject *)
@@ -68,7 +68,7 @@ void TForm1::FormCreate(QObject *)
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
     Chart1->setLeftAxisTitle(optdev->text());
-    Image1->canvas().draw(0, 0, QImage(QStringLiteral(":/mirlak.bmp")));
+    Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     optics::calc.xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
 

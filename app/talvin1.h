@@ -23,6 +23,7 @@ class TRadioButton;
 class TShape;
 class TTabSheet;
 class TUpDown;
+struct PagePicture;
 }
 
 struct ParameterBoxLayout;
@@ -123,6 +124,9 @@ public:
     void onupdownchangeex(QObject *Sender, bool &AllowChange, short NewValue, widgets::TUpDownDirection Direction);
     void onpicmove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void onmirlakclick(QObject *Sender);
+    void oncopypicture(QObject *Sender);
+    void onsavepicture(QObject *Sender);
+    void onprintpicture(QObject *Sender);
 
     RayTab reflectionTab() const;
     RayTab transmissionTab() const;
@@ -134,9 +138,12 @@ private:
     void buildTransmissionTab();
     std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
     void wireEvents();
+    void wirePictureExport();
 
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;
+    // The picture of the control that asks, or of the shown page.
+    widgets::PagePicture pictureOf(QObject *Sender) const;
 };
 
 // The one main window, set as soon as it exists.

@@ -1,5 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_recompute
+// After the table, each recompute's time over that of its floor, the same
+// work done in bare Qt. With QT_SCALE_FACTOR=2, reflectionRepaint is the
+// cost of painting the drawing area on a HiDPI screen.
+#include "ratioreporter.h"
+
 #include "app/startup.h"
 #include "app/talvin1.h"
 
@@ -9,14 +14,35 @@
 #include "optics/numerics.h"
 #include "optics/wholenumber.h"
 #include "widgets/tapplication.h"
+#include "widgets/tchart.h"
+#include "widgets/timage.h"
+#include "widgets/tlineseries.h"
+#include "widgets/tpagecontrol.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 TForm1 *form = nullptr;
+
+// Shown and hidden again, so that a widget and its children are laid out at
+// their real sizes, as when the user first looks at them; hidden, nothing
+// repaints while the benchmarks run.
+void showOnce(QWidget &widget, QSize size)
+{
+    widget.resize(size);
+    widget.show();
+    QCoreApplication::processEvents();
+    widget.hide();
+}
 
 void reflectionRecompute(benchmark::State &state)
 {
@@ -66,6 +92,88 @@ void reflectionArithmeticOnly(benchmark::State &state)
 }
 BENCHMARK(reflectionArithmeticOnly);
 
+// The floor of a recompute of either diagram: what it shows, done in bare
+// Qt. A 600 x 400 picture cleared, four lines drawn on it, four labels
+// re-titled and moved, one repaint asked for.
+void recomputeFloor(benchmark::State &state)
+{
+    QWidget page;
+    QImage picture(600, 400, QImage::Format_RGB32);
+    const std::array<QColor, 4> colours = {Qt::black, Qt::blue, Qt::darkGreen, Qt::red};
+    const std::array<QLine, 4> rays = {QLine(300, 0, 300, 400), QLine(300, 400, 516, 63), QLine(300, 400, 564, 99),
+                                       QLine(300, 400, 636, 183)};
+    const std::array<QString, 4> texts = {QStringLiteral("incident: 0 °"), QStringLiteral("32,68°"),
+                                          QStringLiteral("41,3°"), QStringLiteral("57,14°")};
+    std::array<QLabel *, 4> labels;
+    for (QLabel *&label : labels)
+        label = new QLabel(&page);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        for (std::size_t i = 0; i < rays.size(); ++i) {
+            painter.setPen(colours[i]);
+            painter.drawLine(rays[i]);
+        }
+        painter.end();
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            labels[i]->setText(texts[i]);
+            labels[i]->move(rays[i].p2());
+        }
+        page.update();
+    }
+}
+BENCHMARK(recomputeFloor);
+
+// The floor of the sweep: the same points handed to a bare chart, one
+// replace per series, the vertical axis ranged, one event-loop turn.
+void sweepFloor(benchmark::State &state)
+{
+    form->graphique();
+    QChartView view;
+    QChart *chart = view.chart();
+    auto *bottom = new QValueAxis;
+    auto *left = new QValueAxis;
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    std::vector<std::pair<QLineSeries *, QList<QPointF>>> curves;
+    for (const widgets::TLineSeries *series : {form->Series1, form->Series2, form->Series3}) {
+        auto *line = new QLineSeries;
+        chart->addSeries(line);
+        line->attachAxis(bottom);
+        line->attachAxis(left);
+        curves.emplace_back(line, series->points());
+    }
+    showOnce(view, form->Chart1->size());
+    for (auto _ : state) {
+        double low = std::numeric_limits<double>::infinity();
+        double high = -low;
+        for (const auto &[line, points] : curves) {
+            line->replace(points);
+            for (const QPointF &point : points) {
+                low = std::min(low, point.y());
+                high = std::max(high, point.y());
+            }
+        }
+        left->setRange(low, high);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(sweepFloor);
+
+// The reflection drawing area painted as the screen paints it, at the
+// screen's device pixel ratio.
+void reflectionRepaint(benchmark::State &state)
+{
+    form->comcalcclick(nullptr);
+    const qreal ratio = qApp->devicePixelRatio();
+    QImage screen(form->pic->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(ratio);
+    for (auto _ : state)
+        form->pic->render(&screen);
+    state.SetLabel("device pixel ratio " + std::to_string(ratio));
+}
+BENCHMARK(reflectionRepaint);
+
 }
 
 int main(int argc, char **argv)
@@ -75,8 +183,13 @@ int main(int argc, char **argv)
     prepareApplication(application);
     TForm1 window;
     form = &window;
+    window.PageControl1->setActivePage(window.TabSheet2);
+    showOnce(window, window.size());
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
+                            {"transmissionRecompute", "recomputeFloor", 1.3},
+                            {"incidenceSweep", "sweepFloor", 2.0}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

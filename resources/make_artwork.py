@@ -57,34 +57,37 @@ def _snap(value):
     return int(value + 0.5)
 
 
-def paint(width, height, letter=False, sample=1):
+def paint(width, height, letter=False, sample=1, ratio=1):
     """Paint the motif onto a grid of palette indices, rows top-down.
 
-    The picture is laid out for a width x height image; with sample > 1 the
-    grid holds sample x sample points per pixel, for antialiasing. None
-    marks background. The grating's edges and rulings snap to whole pixels
-    so they stay crisp after averaging, and rays are at least a pixel wide
-    so they survive at 16 x 16.
+    The picture is laid out for a width x height image and rasterised at
+    ratio device pixels per pixel, so a ratio of 2 draws the same picture
+    natively at twice the size; with sample > 1 the grid holds sample x
+    sample points per device pixel, for antialiasing. None marks
+    background. The grating's edges and rulings snap to whole pixels of the
+    layout so they stay crisp after averaging and line up at every ratio,
+    and rays are at least a pixel wide so they survive at 16 x 16.
     """
     scale = min(width, height) / DESIGN
     off_x = (width - DESIGN * scale) / 2.0
     off_y = (height - DESIGN * scale) / 2.0
     ray_half = max(0.5, 0.8 * scale) / scale      # half width, design units
     # Rulings alternate every pixel when small, in wider bands when large.
-    ruling = max(1, round(scale))
-    left = _snap(off_x + GRATING_LEFT * scale)
-    right = _snap(off_x + GRATING_RIGHT * scale)
-    face_top = _snap(off_y + FACE_TOP * scale)
-    body_top = _snap(off_y + BODY_TOP * scale)
-    body_bottom = _snap(off_y + BODY_BOTTOM * scale)
+    ruling = max(1, round(scale)) * ratio
+    left = _snap(off_x + GRATING_LEFT * scale) * ratio
+    right = _snap(off_x + GRATING_RIGHT * scale) * ratio
+    face_top = _snap(off_y + FACE_TOP * scale) * ratio
+    body_top = _snap(off_y + BODY_TOP * scale) * ratio
+    body_bottom = _snap(off_y + BODY_BOTTOM * scale) * ratio
 
-    grid = [[None] * (width * sample) for _ in range(height * sample)]
-    for row in range(height * sample):
+    points = sample * ratio                       # grid points per pixel
+    grid = [[None] * (width * points) for _ in range(height * points)]
+    for row in range(height * points):
         pixel_row = row // sample
-        for col in range(width * sample):
+        for col in range(width * points):
             pixel_col = col // sample
-            x = ((col + 0.5) / sample - off_x) / scale
-            y = ((row + 0.5) / sample - off_y) / scale
+            x = ((col + 0.5) / points - off_x) / scale
+            y = ((row + 0.5) / points - off_y) / scale
             colour = None
             if left <= pixel_col < right:
                 if face_top <= pixel_row < body_top:
@@ -202,6 +205,7 @@ def write_png(path, rows):
 
 def main():
     write_bmp(os.path.join(OUT_DIR, 'mirlak.bmp'), paint(46, 45, letter=True))
+    write_bmp(os.path.join(OUT_DIR, 'mirlak@2x.bmp'), paint(46, 45, letter=True, ratio=2))
     write_ico(os.path.join(OUT_DIR, 'talvin.ico'), paint(32, 32))
     write_ico(os.path.join(OUT_DIR, 'talvin16.ico'), paint(16, 16))
     # At 16 x 16 antialiasing only blurs the rays together; keep it crisp.

@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tcanvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 namespace widgets {
 
 TCanvas::TCanvas(QSize size, std::function<void()> changed)
     : m_bitmap(size, QImage::Format_RGB32)
+    , m_drawing(size)
     , m_changed(std::move(changed))
 {
     m_bitmap.fill(Qt::white);
@@ -20,14 +25,10 @@ TColor TCanvas::pixel(int x, int y) const
     return fromQColor(QColor(m_bitmap.pixel(x, y)));
 }
 
-void TCanvas::plot(int x, int y, QRgb colour)
-{
-    if (x >= 0 && y >= 0 && x < m_bitmap.width() && y < m_bitmap.height())
-        reinterpret_cast<QRgb *>(m_bitmap.scanLine(y))[x] = colour;
-}
-
 // One pass over the covered rows: the outline with the pen, the inside with
-// the brush. Clearing a whole drawing area this way is most of a redraw.
+// the brush. Clearing a whole drawing area this way is most of a redraw, so
+// each row is copied whole from one of two rows made first, which the C
+// library does at the memory's speed.
 void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 {
     if (x2 < x1)
@@ -36,19 +37,24 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     const QRgb pen = toQColor(m_pen).rgb();
     const QRgb brush = toQColor(m_brush).rgb();
+    m_drawing.append(DrawingList::Rectangle{QRect(x1, y1, x2 - x1, y2 - y1), pen, brush});
     const int left = std::max(x1, 0);
     const int right = std::min(x2, m_bitmap.width());
-    for (int y = std::max(y1, 0); y < std::min(y2, m_bitmap.height()) && left < right; ++y) {
-        QRgb *row = reinterpret_cast<QRgb *>(m_bitmap.scanLine(y));
-        if (y == y1 || y == y2 - 1) {
-            std::fill(row + left, row + right, pen);
-            continue;
-        }
-        std::fill(row + left, row + right, brush);
+    const int top = std::max(y1, 0);
+    const int bottom = std::min(y2, m_bitmap.height());
+    if (left < right && top < bottom) {
+        std::vector<QRgb> edge(std::size_t(right - left), pen);
+        std::vector<QRgb> inside(std::size_t(right - left), brush);
         if (x1 == left)
-            row[x1] = pen;
+            inside.front() = pen;
         if (x2 == right)
-            row[x2 - 1] = pen;
+            inside.back() = pen;
+        const std::size_t rowBytes = inside.size() * sizeof(QRgb);
+        uchar *bits = m_bitmap.bits();
+        for (int y = top; y < bottom; ++y) {
+            const std::vector<QRgb> &row = y == y1 || y == y2 - 1 ? edge : inside;
+            std::memcpy(bits + y * m_bitmap.bytesPerLine() + left * int(sizeof(QRgb)), row.data(), rowBytes);
+        }
     }
     m_changed();
 }
@@ -57,6 +63,11 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::polyline(QPoint from, QPoint to)
 {
     const QRgb pen = toQColor(m_pen).rgb();
+    uchar *bits = m_bitmap.bits();
+    const auto plot = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < m_bitmap.width() && y < m_bitmap.height())
+            reinterpret_cast<QRgb *>(bits + y * m_bitmap.bytesPerLine())[x] = pen;
+    };
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
     const int stepX = from.x() < to.x() ? 1 : -1;
@@ -64,8 +75,10 @@ void TCanvas::polyline(QPoint from, QPoint to)
     int error = dx + dy;
     int x = from.x();
     int y = from.y();
+    QPoint last = from;
     while (x != to.x() || y != to.y()) {
-        plot(x, y, pen);
+        plot(x, y);
+        last = QPoint(x, y);
         const int twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -76,16 +89,58 @@ void TCanvas::polyline(QPoint from, QPoint to)
             y += stepY;
         }
     }
+    if (from != to)
+        m_drawing.append(DrawingList::Line{from, to, pen, QRect(from, last).normalized()});
     m_changed();
 }
 
-void TCanvas::draw(int x, int y, const QImage &picture)
+void TCanvas::draw(int x, int y, const TBitmap &picture)
 {
+    const QPoint at(x, y);
     QPainter painter(&m_bitmap);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, picture);
+    painter.drawImage(at, picture.picture());
     painter.end();
+    // The list keeps the pixels as they landed, so that both agree exactly.
+    const QRect landed = QRect(at, picture.picture().size()) & m_bitmap.rect();
+    if (!landed.isEmpty()) {
+        const QImage &sharper = picture.sharper();
+        const QRect part(2 * (landed.topLeft() - at), 2 * landed.size());
+        m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed),
+                                              sharper.isNull() ? QImage() : sharper.copy(part)});
+    }
     m_changed();
+}
+
+void TCanvas::paint(QPainter &painter, bool transparent) const
+{
+    const QRgb key = m_bitmap.pixel(0, m_bitmap.height() - 1);
+    const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
+    if (raster && painter.deviceTransform().type() <= QTransform::TxTranslate)
+        painter.drawImage(0, 0, transparent ? withKeyTransparent(m_bitmap, key) : m_bitmap);
+    else if (transparent && raster)
+        paintTransparentList(painter, key);
+    else
+        m_drawing.paint(painter, transparent ? std::optional(key) : std::nullopt);
+}
+
+// The key's colour must clear what was drawn before it, as it does on the
+// bitmap, without clearing the device: the list is painted on a layer at the
+// device's resolution first.
+void TCanvas::paintTransparentList(QPainter &painter, QRgb key) const
+{
+    const QTransform &toDevice = painter.deviceTransform();
+    const qreal scale = std::max(std::hypot(toDevice.m11(), toDevice.m12()), std::hypot(toDevice.m21(), toDevice.m22()));
+    const QSize size = m_bitmap.size();
+    QImage layer(int(std::ceil(size.width() * scale)), int(std::ceil(size.height() * scale)),
+                 QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
+    layer.fill(Qt::transparent);
+    QPainter onLayer(&layer);
+    onLayer.setCompositionMode(QPainter::CompositionMode_Source);
+    m_drawing.paint(onLayer, key);
+    onLayer.end();
+    painter.drawImage(QPointF(0, 0), layer);
 }
 
 }

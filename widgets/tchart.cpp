@@ -65,6 +65,11 @@ void TChart::setLeftAxisTitle(const QString &title)
         m_left->setTitleText(title);
 }
 
+void TChart::contextMenuEvent(QContextMenuEvent *event)
+{
+    PictureMenu.popup(this, event);
+}
+
 // Points change in bursts of hundreds; the curves and the range follow once,
 // when the event loop next runs.
 void TChart::markChanged()

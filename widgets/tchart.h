@@ -3,6 +3,7 @@
 
 #include "tcolor.h"
 #include "tlineseries.h"
+#include "tpicturemenu.h"
 
 #include <QChartView>
 
@@ -34,6 +35,11 @@ public:
     QValueAxis *leftAxis() const { return m_left; }
 
     static constexpr TColor gradientTop = 0xE4E4E4;
+
+    TPictureMenu PictureMenu;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void markChanged();

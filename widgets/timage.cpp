@@ -33,27 +33,17 @@ void TImage::pictureChanged()
     update();
 }
 
-QImage TImage::transparentPicture() const
-{
-    const QImage &bitmap = m_canvas->bitmap();
-    const QRgb clear = bitmap.pixel(0, bitmap.height() - 1);
-    QImage picture = bitmap.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            if (row[x] == clear)
-                row[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return picture;
-}
-
 void TImage::paintEvent(QPaintEvent *)
 {
     if (!m_canvas)
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_transparent ? transparentPicture() : m_canvas->bitmap());
+    m_canvas->paint(painter, m_transparent);
+}
+
+void TImage::contextMenuEvent(QContextMenuEvent *event)
+{
+    PictureMenu.popup(this, event);
 }
 
 void TImage::mouseMoveEvent(QMouseEvent *event)

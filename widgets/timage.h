@@ -3,6 +3,7 @@
 
 #include "events.h"
 #include "tcanvas.h"
+#include "tpicturemenu.h"
 
 #include <QWidget>
 
@@ -13,7 +14,9 @@ namespace widgets {
 // An image showing a bitmap at its top-left corner. The bitmap is made, white
 // and of the image's own size, on the first access to the canvas; until then
 // the image shows nothing. Drawn transparently, the colour of the bitmap's
-// bottom-left pixel lets the parent show through.
+// bottom-left pixel lets the parent show through. On a screen above ratio 1,
+// and rendered onto an SVG generator, a PDF writer or a printer, it paints
+// its canvas's drawing list instead of the bitmap (TCanvas::paint).
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -30,16 +33,17 @@ public:
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
+    TPictureMenu PictureMenu;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void pictureChanged();
-    QImage transparentPicture() const;
 
     std::unique_ptr<TCanvas> m_canvas;
     bool m_transparent = false;

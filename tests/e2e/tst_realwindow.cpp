@@ -39,16 +39,9 @@ const QColor red(255, 0, 0);
 const QColor curveGreen(0, 128, 0);
 const QColor blue(0, 0, 255);
 
-constexpr int serverStartMs = 10000;
-constexpr int windowShownMs = 20000;
 constexpr int screenSettledMs = 10000;
 // A step's whole effect is drawn within milliseconds; this bounds a mismatch.
 constexpr int stepSettledMs = 4000;
-
-bool found(const QString &tool)
-{
-    return !tool.isEmpty() && !tool.endsWith(QLatin1String("-NOTFOUND"));
-}
 
 }
 
@@ -121,7 +114,7 @@ void TestRealWindow::initTestCase()
 {
     const XSession::Tools tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL),
                                 QStringLiteral(TALVIN_IMPORT)};
-    QVERIFY2(found(tools.xvfb) && found(tools.xdotool) && found(tools.import),
+    QVERIFY2(XSession::found(tools.xvfb) && XSession::found(tools.xdotool) && XSession::found(tools.import),
              "Xvfb, xdotool or ImageMagick's import was missing when the build was configured: "
              "install xvfb, xdotool and imagemagick (scripts/prepare does) and configure again");
     QVERIFY(QDir().mkpath(QStringLiteral(TALVIN_E2E_SHOTS)));
@@ -130,9 +123,9 @@ void TestRealWindow::initTestCase()
     QVERIFY2(m_map->reports().reports().isEmpty(), qPrintable(m_map->reports().texts().join(QLatin1Char('\n'))));
 
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS));
-    QVERIFY2(m_session->start(serverStartMs), qPrintable(m_session->lastError()));
+    QVERIFY2(m_session->start(XSession::serverStartMs), qPrintable(m_session->lastError()));
     QVERIFY2(m_session->launch(QStringLiteral(TALVIN_PROGRAM)), qPrintable(m_session->lastError()));
-    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), windowShownMs);
+    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), XSession::windowShownMs);
     QVERIFY2(window, qPrintable(m_session->lastError()));
     m_windowId = *window;
     const std::optional<QRect> geometry = m_session->windowGeometry(*window);

@@ -41,9 +41,10 @@ void end(QProcess &process)
 
 }
 
-XSession::XSession(Tools tools, QString logDirectory)
+XSession::XSession(Tools tools, QString logDirectory, QSize screenSize)
     : m_tools(std::move(tools))
     , m_logDirectory(std::move(logDirectory))
+    , m_screenSize(screenSize)
 {
 }
 
@@ -67,7 +68,7 @@ bool XSession::start(int timeoutMs)
     // With -displayfd the server picks a free display itself and writes its
     // number on the given descriptor, here its standard output, once it
     // accepts clients.
-    const QString screen = QStringLiteral("%1x%2x24").arg(screenSize.width()).arg(screenSize.height());
+    const QString screen = QStringLiteral("%1x%2x24").arg(m_screenSize.width()).arg(m_screenSize.height());
     m_server->start(m_tools.xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen,
                                    QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nocursor")});

@@ -33,12 +33,22 @@ public:
     };
 
     // Logs of the server and of each program go to logDirectory.
-    XSession(Tools tools, QString logDirectory);
+    XSession(Tools tools, QString logDirectory, QSize screenSize = QSize(1024, 768));
     ~XSession();
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
 
-    static constexpr QSize screenSize{1024, 768};
+    QSize screenSize() const { return m_screenSize; }
+    // How long the server may take to accept clients, and a program to show
+    // its first window.
+    static constexpr int serverStartMs = 10000;
+    static constexpr int windowShownMs = 20000;
+
+    // Whether CMake found the tool when the build was configured.
+    static bool found(const QString &tool)
+    {
+        return !tool.isEmpty() && !tool.endsWith(QLatin1String("-NOTFOUND"));
+    }
 
     bool start(int timeoutMs);
     void stop();
@@ -78,6 +88,7 @@ private:
 
     Tools m_tools;
     QString m_logDirectory;
+    QSize m_screenSize;
     std::unique_ptr<QProcess> m_server;
     std::vector<std::unique_ptr<QProcess>> m_clients;
     QString m_display;

@@ -68,6 +68,9 @@ private Q_SLOTS:
     void clippedLine();
     void drawPicture_data();
     void drawPicture();
+    void listHoldsWhatWasDrawn();
+    void listNeverGrows_data();
+    void listNeverGrows();
 };
 
 void TestTCanvas::newBitmapIsWhite()
@@ -296,6 +299,84 @@ void TestTCanvas::drawPicture()
             QVERIFY2(canvas.bitmap().pixel(x, y) == expected, qPrintable(where(QPoint(x, y))));
         }
     }
+}
+
+void TestTCanvas::listHoldsWhatWasDrawn()
+{
+    TCanvas canvas = canvasOf(QSize(20, 15));
+    canvas.setPenColor(clBlue);
+    canvas.rectangle(12, 9, 2, 3);
+    canvas.setPenColor(clRed);
+    canvas.polyline(QPoint(18, 1), QPoint(25, 4));
+    canvas.polyline(QPoint(4, 4), QPoint(4, 4));
+    canvas.polyline(QPoint(30, 1), QPoint(40, 4));
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(qRgb(10, 20, 30));
+    canvas.draw(-1, 13, picture);
+
+    using Rectangle = DrawingList::Rectangle;
+    using Line = DrawingList::Line;
+    const auto &items = canvas.drawing().items();
+    QCOMPARE(items.size(), std::size_t(4));
+    const auto *fresh = std::get_if<Rectangle>(&items[0]);
+    QVERIFY(fresh);
+    QCOMPARE(fresh->area, QRect(0, 0, 20, 15));
+    QCOMPARE(fresh->brush, qRgb(255, 255, 255));
+    const auto *rectangle = std::get_if<Rectangle>(&items[1]);
+    QVERIFY(rectangle);
+    QCOMPARE(rectangle->area, QRect(2, 3, 10, 6));
+    QCOMPARE(rectangle->pen, qRgb(0, 0, 255));
+    QCOMPARE(rectangle->brush, qRgb(255, 255, 255));
+    // The line leaving the bitmap keeps its whole length; the one of no
+    // length and the one wholly outside are left out.
+    const auto *line = std::get_if<Line>(&items[2]);
+    QVERIFY(line);
+    QCOMPARE(line->from, QPoint(18, 1));
+    QCOMPARE(line->to, QPoint(25, 4));
+    QCOMPARE(line->pen, qRgb(255, 0, 0));
+    const auto *placed = std::get_if<DrawingList::Picture>(&items[3]);
+    QVERIFY(placed);
+    QCOMPARE(placed->at, QPoint(0, 13));
+    QCOMPARE(placed->image, picture.copy(1, 0, 3, 2));
+}
+
+void TestTCanvas::listNeverGrows_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("cleared");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<std::size_t>("kept");
+
+    // Cleared, then four rays to the bottom row's middle.
+    QTest::newRow("clearing the whole bitmap") << QSize(600, 400) << QRect(0, 0, 600, 400) << QPoint(300, 400)
+                                               << std::size_t(5);
+    QTest::newRow("clearing its upper part") << QSize(600, 432) << QRect(0, 0, 600, 400) << QPoint(300, 200)
+                                             << std::size_t(6);
+    QTest::newRow("rays ending on the first row below it")
+        << QSize(600, 432) << QRect(0, 0, 600, 400) << QPoint(300, 400) << std::size_t(6);
+    QTest::newRow("rays reaching below it") << QSize(600, 432) << QRect(0, 0, 600, 400) << QPoint(300, 401)
+                                            << std::size_t(6 + 4 * 9);
+}
+
+// Each round clears, then draws four rays; what a later clearing hides
+// entirely leaves the list.
+void TestTCanvas::listNeverGrows()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, cleared);
+    QFETCH(QPoint, end);
+    QFETCH(std::size_t, kept);
+
+    TCanvas canvas = canvasOf(size);
+    for (int round = 0; round < 10; ++round) {
+        canvas.setPenColor(clWhite);
+        canvas.rectangle(cleared.left(), cleared.top(), cleared.right() + 1, cleared.bottom() + 1);
+        for (const TColor colour : {clBlack, clBlue, clGreen, clRed}) {
+            canvas.setPenColor(colour);
+            canvas.polyline(QPoint(100 + 100 * round % 400, 0), end);
+        }
+    }
+    QCOMPARE(canvas.drawing().items().size(), kept);
 }
 
 TALVIN_GUI_TEST_MAIN(TestTCanvas)

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chartpicture.h"
+
+#include "pointstable.h"
+
+#include "widgets/tapplication.h"
+#include "widgets/tchart.h"
+#include "widgets/tlineseries.h"
+
+#include <QValueAxis>
+
+namespace chart {
+
+widgets::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+                                  const QString &name)
+{
+    const auto table = [&shown, series]() {
+        return pointsTable(shown.bottomAxis()->titleText(), shown.leftAxisTitle(),
+                           {&series[0]->points(), &series[1]->points(), &series[2]->points()},
+                           widgets::TApplication::instance().decimalSeparator())
+            .toUtf8();
+    };
+    return {shown.parentWidget(), shown.geometry(), name, table};
+}
+
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "widgets/pagepicture.h"
+
+#include <array>
+
+namespace widgets {
+class TChart;
+class TLineSeries;
+}
+
+namespace chart {
+
+// The chart as shown, with its points, blue, green, red, as a table in the
+// user's decimal notation.
+widgets::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+                                  const QString &name);
+
+}

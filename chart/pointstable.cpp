@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pointstable.h"
+
+#include "incidencesweep.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <charconv>
+
+namespace chart {
+
+QString shortestText(float value, const QString &decimalSeparator)
+{
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value);
+    return QString::fromLatin1(text, written.ptr - text).replace(QLatin1Char('.'), decimalSeparator);
+}
+
+namespace {
+
+// The value held at that angle, if the curve reached it.
+QString cellAt(const QList<QPointF> &points, int incidence, const QString &decimalSeparator)
+{
+    const auto at = std::lower_bound(points.begin(), points.end(), incidence,
+                                     [](const QPointF &point, int x) { return point.x() < x; });
+    if (at == points.end() || at->x() != incidence)
+        return {};
+    return shortestText(static_cast<float>(at->y()), decimalSeparator);
+}
+
+}
+
+QString pointsTable(const QString &incidenceTitle, const QString &quantityTitle,
+                    const std::array<const QList<QPointF> *, 3> &blueGreenRed, const QString &decimalSeparator)
+{
+    const QString fieldSeparator = decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
+    QStringList header{incidenceTitle};
+    for (const char *colour : {"bleu", "vert", "rouge"})
+        header << QStringLiteral("%1 %2 (°)").arg(quantityTitle, QLatin1String(colour));
+    QString table = header.join(fieldSeparator) + QLatin1Char('\n');
+    for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
+        QStringList row{QString::number(incidence)};
+        for (const QList<QPointF> *points : blueGreenRed)
+            row << cellAt(*points, incidence, decimalSeparator);
+        table += row.join(fieldSeparator) + QLatin1Char('\n');
+    }
+    return table;
+}
+
+}

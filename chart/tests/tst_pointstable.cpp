@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "chart/pointstable.h"
+
+#include <QTest>
+
+#include <cstdlib>
+
+using Points = QList<QPointF>;
+
+namespace {
+
+Points curve(int count, double (*value)(int))
+{
+    Points points;
+    for (int x = 0; x < count; ++x)
+        points << QPointF(x, value(x));
+    return points;
+}
+
+float readBack(QString text, const QString &decimalSeparator)
+{
+    text.replace(decimalSeparator, QStringLiteral("."));
+    return std::strtof(text.toLatin1().constData(), nullptr);
+}
+
+}
+
+class TestPointsTable : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shortestText_data();
+    void shortestText();
+    void everyValueReadsBack_data();
+    void everyValueReadsBack();
+    void layout_data();
+    void layout();
+    void curveCutShortLeavesItsCellsEmpty();
+};
+
+void TestPointsTable::shortestText_data()
+{
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("whole") << 45.0f << "," << "45";
+    QTest::newRow("zero") << 0.0f << "," << "0";
+    QTest::newRow("negative, comma") << -12.5f << "," << "-12,5";
+    QTest::newRow("point") << 32.29f << "." << "32.29";
+    QTest::newRow("a float has fewer digits than its double") << 0.1f << "," << "0,1";
+    QTest::newRow("all seven digits") << 57.142857f << "," << "57,142857";
+    QTest::newRow("tiny, in exponent form") << 1e-5f << "," << "1e-05";
+    QTest::newRow("another separator") << 2.5f << "٫" << "2٫5";
+}
+
+void TestPointsTable::shortestText()
+{
+    QFETCH(float, value);
+    QFETCH(QString, separator);
+    QFETCH(QString, text);
+    QCOMPARE(chart::shortestText(value, separator), text);
+}
+
+void TestPointsTable::everyValueReadsBack_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("comma") << ",";
+    QTest::newRow("point") << ".";
+}
+
+// Values of the kind a sweep gives: every one reads back as the same float.
+void TestPointsTable::everyValueReadsBack()
+{
+    QFETCH(QString, separator);
+    for (int i = -9000; i <= 9000; i += 7) {
+        const float value = static_cast<float>(i) / 97.0f;
+        const QString text = chart::shortestText(value, separator);
+        QCOMPARE(readBack(text, separator), value);
+        // No shorter text would do: one digit fewer reads back differently.
+        if (text.size() > 3 && text.contains(separator) && !text.contains(QLatin1Char('e')))
+            QVERIFY2(readBack(text.chopped(1), separator) != value, qPrintable(text));
+    }
+}
+
+void TestPointsTable::layout_data()
+{
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("firstRow");
+    QTest::addColumn<QString>("lastRow");
+    QTest::newRow("decimal comma: fields by semicolons")
+        << "," << "Angle d'incidence (°);Déviation bleu (°);Déviation vert (°);Déviation rouge (°)"
+        << "0;0,5;-0;90,25" << "90;45,5;-90;180,25";
+    QTest::newRow("decimal point: fields by commas")
+        << "." << "Angle d'incidence (°),Déviation bleu (°),Déviation vert (°),Déviation rouge (°)"
+        << "0,0.5,-0,90.25" << "90,45.5,-90,180.25";
+}
+
+void TestPointsTable::layout()
+{
+    QFETCH(QString, decimal);
+    QFETCH(QString, header);
+    QFETCH(QString, firstRow);
+    QFETCH(QString, lastRow);
+    const Points blue = curve(91, [](int x) { return x / 2.0 + 0.5; });
+    const Points green = curve(91, [](int x) { return -double(x); });
+    const Points red = curve(91, [](int x) { return x + 90.25; });
+    const QString table = chart::pointsTable(QStringLiteral("Angle d'incidence (°)"), QStringLiteral("Déviation"),
+                                             {&blue, &green, &red}, decimal);
+    const QStringList lines = table.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 93);
+    QCOMPARE(lines.front(), header);
+    QCOMPARE(lines[1], firstRow);
+    QCOMPARE(lines[91], lastRow);
+    QVERIFY(lines.back().isEmpty());
+    // UTF-8 is the caller's: the text keeps its accents.
+    QVERIFY(table.toUtf8().contains("Déviation"));
+}
+
+// A sweep that fails at 40 degrees on the red wavelength leaves blue and
+// green one point longer than red; the chart's points are its truth.
+void TestPointsTable::curveCutShortLeavesItsCellsEmpty()
+{
+    const Points blue = curve(41, [](int x) { return x + 0.25; });
+    const Points green = curve(41, [](int x) { return x + 0.5; });
+    const Points red = curve(40, [](int x) { return x + 0.75; });
+    const Points none;
+    const QStringList lines =
+        chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&blue, &green, &red}, QStringLiteral(","))
+            .split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 93);
+    QCOMPARE(lines[40], QStringLiteral("39;39,25;39,5;39,75"));
+    QCOMPARE(lines[41], QStringLiteral("40;40,25;40,5;"));
+    QCOMPARE(lines[42], QStringLiteral("41;;;"));
+    QCOMPARE(lines[91], QStringLiteral("90;;;"));
+    const QStringList empty =
+        chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&none, &none, &none}, QStringLiteral("."))
+            .split(QLatin1Char('\n'));
+    QCOMPARE(empty[1], QStringLiteral("0,,,"));
+}
+
+QTEST_APPLESS_MAIN(TestPointsTable)
+
+#include "tst_pointstable.moc"

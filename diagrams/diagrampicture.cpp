@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "diagrampicture.h"
+
+#include "widgets/timage.h"
+
+namespace diagrams {
+
+widgets::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gratingBar, const QString &name)
+{
+    return {drawing.parentWidget(), drawing.geometry().united(gratingBar.geometry()), name, {}};
+}
+
+}

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tbitmap.h"
+
+#include <QFile>
+
+namespace widgets {
+
+TBitmap::TBitmap(QImage picture)
+    : m_picture(std::move(picture))
+{
+}
+
+TBitmap::TBitmap(QImage picture, QImage sharper)
+    : m_picture(std::move(picture))
+    , m_sharper(std::move(sharper))
+{
+}
+
+TBitmap TBitmap::fromResource(const QString &name)
+{
+    const QString sharper = QStringLiteral(":/%1@2x.bmp").arg(name);
+    return TBitmap(QImage(QStringLiteral(":/%1.bmp").arg(name)), QFile::exists(sharper) ? QImage(sharper) : QImage());
+}
+
+}
