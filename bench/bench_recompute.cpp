@@ -185,7 +185,14 @@ int main(int argc, char **argv)
     form = &window;
     window.PageControl1->setActivePage(window.TabSheet2);
     showOnce(window, window.size());
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the benchmarks and of their floors take turns, so
+    // that a change in the machine's load falls on both alike; a flag given
+    // on the command line still wins.
+    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
                             {"transmissionRecompute", "recomputeFloor", 1.3},
                             {"incidenceSweep", "sweepFloor", 2.0}});

@@ -35,12 +35,15 @@ void RatioReporter::Finalize()
         return single != m_singles.end() ? single->second : 0.0;
     };
     std::ostream &out = GetOutputStream();
-    out << "\nTime over its floor's (real time, median when repeated):\n";
+    bool headed = false;
     for (const Ratio &ratio : m_ratios) {
         const double time = timeOf(ratio.benchmark);
         const double floor = timeOf(ratio.floor);
         if (time == 0 || floor == 0)
             continue;
+        if (!headed)
+            out << "\nTime over its floor's (real time, median when repeated):\n";
+        headed = true;
         const double value = time / floor;
         out << std::left << std::setw(24) << ratio.benchmark << std::setw(16) << ratio.floor << std::right
             << std::fixed << std::setprecision(2) << value << "  (at most " << ratio.limit << ")"
