@@ -1,9 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI])
-# One Qt Test executable registered with CTest. GUI tests run on Qt's
-# offscreen platform, with the French decimal comma pinned for label texts.
+# talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI] [TIMEOUT <seconds>])
+# The one way a test is added: a Qt Test executable <name>, registered with
+# CTest under the same name. GUI tests run on Qt's offscreen platform, with
+# the French decimal comma pinned for label texts.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
 function(talvin_add_test name)
-    cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "GUI" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
@@ -12,5 +15,8 @@ function(talvin_add_test name)
         target_link_libraries(${name} PRIVATE talvintestsupport)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT
             "QT_QPA_PLATFORM=offscreen;LC_ALL=;LANG=C.UTF-8;LC_NUMERIC=fr_FR.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
+    endif()
+    if(ARG_TIMEOUT)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
     endif()
 endfunction()

@@ -1,17 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "angletext.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdint>
 
 namespace optics {
 
+namespace {
+
+// The digits of a whole number held in a long double, exactly: the largest
+// single times 100 has 41 of them, far beyond any integer type.
+std::string wholeDigits(long double whole)
+{
+    char digits[64];
+    const auto written = std::to_chars(std::begin(digits), std::end(digits), whole, std::chars_format::fixed, 0);
+    return {digits, written.ptr};
+}
+
+}
+
 std::string angleText(float quantity, std::string_view decimalSeparator)
 {
+    // No quantity the rules can produce is NaN or infinite; these texts keep
+    // the label defined should one ever arrive: "NaN°", "∞°" and "-∞°".
+    if (std::isnan(quantity))
+        return "NaN°";
+    if (std::isinf(quantity))
+        return quantity < 0 ? "-∞°" : "∞°";
+
     // A single times 100 or 1000 is exact in extended precision, so the
     // rounding to hundredths and the tests below see the single's exact value.
     const long double magnitude = std::fabs(static_cast<long double>(quantity));
-    const auto hundredths = static_cast<std::uint64_t>(std::round(magnitude * 100.0L));
+    const long double hundredths = std::round(magnitude * 100.0L);
 
     std::string text;
     if (hundredths == 0) {
@@ -21,16 +41,16 @@ std::string angleText(float quantity, std::string_view decimalSeparator)
     } else {
         if (quantity < 0)
             text = "-";
-        const std::uint64_t whole = hundredths / 100;
-        const auto tenths = static_cast<char>('0' + hundredths / 10 % 10);
-        const auto second = static_cast<char>('0' + hundredths % 10);
-        if (whole < 10)
-            text += '0';
-        text += std::to_string(whole);
+        // Two integer digits at least, then the two decimals.
+        std::string digits = wholeDigits(hundredths);
+        if (digits.size() < 4)
+            digits.insert(0, 4 - digits.size(), '0');
+        const std::size_t point = digits.size() - 2;
+        text.append(digits, 0, point);
         text += decimalSeparator;
-        text += tenths;
-        if (second != '0')
-            text += second;
+        text += digits[point];
+        if (digits[point + 1] != '0')
+            text += digits[point + 1];
     }
     text += "°";
     return text;

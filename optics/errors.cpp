@@ -3,13 +3,23 @@
 
 namespace optics {
 
+Error::Error(std::string message)
+    : m_message(std::make_shared<const std::string>(std::move(message)))
+{
+}
+
+const char *Error::what() const noexcept
+{
+    return m_message->c_str();
+}
+
 ConversionError::ConversionError(std::string_view fieldText)
-    : std::runtime_error("'" + std::string(fieldText) + "' n'est pas une valeur entière correcte")
+    : Error("'" + std::string(fieldText) + "' n'est pas une valeur entière correcte")
 {
 }
 
 InvalidOperation::InvalidOperation()
-    : std::runtime_error("Opération en virgule flottante incorrecte")
+    : Error("Opération en virgule flottante incorrecte")
 {
 }
 

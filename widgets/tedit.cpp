@@ -7,11 +7,16 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
+#include <limits>
+
 namespace widgets {
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    // A field holds whatever is pasted or assigned: Qt's default limit of
+    // 32,767 characters would cut a long text silently into another value.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this]() {
         TApplication::instance().runReported([this]() { changed(); });
     });

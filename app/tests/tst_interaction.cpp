@@ -59,7 +59,8 @@ private Q_SLOTS:
 
     void selection_data();
     void selection();
-    void clickingTheCheckedButtonDoesNothing();
+    void checkingTheCheckedButtonDoesNothing();
+    void selectionFailureEndsTheCascade_data();
     void selectionFailureEndsTheCascade();
 
     void keyFilter_data();
@@ -67,7 +68,10 @@ private Q_SLOTS:
     void typingRecomputesAtEachChange();
     void minusSignAloneIsAnErrorUntilADigitFollows();
     void emptyingTheAngleReportsAtOnce();
-    void pastedTextIsNotFiltered();
+    void pastedTextReachesTheReportWhole_data();
+    void pastedTextReachesTheReportWhole();
+    void longPasteIsTakenWhole_data();
+    void longPasteIsTakenWhole();
 
     void spinStepRecomputesBeforeAndAfter_data();
     void spinStepRecomputesBeforeAndAfter();
@@ -88,6 +92,8 @@ private Q_SLOTS:
 
 private:
     void logAngleWork();
+    void logSelectionWork();
+    QString drawnDiagrams() const;
     void switchTab(int index);
 
     std::unique_ptr<TForm1> m_form;
@@ -136,6 +142,32 @@ void TestInteraction::switchTab(int index)
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
 }
 
+// Each radio handler notes, when it ends, which diagrams have been drawn
+// and the chart's title; a handler an error ended notes nothing.
+void TestInteraction::logSelectionWork()
+{
+    m_form->etikincident->move(-500, -500);
+    m_form->etikincident2->move(-500, -500);
+    for (TRadioButton *radio : {m_form->optdev, m_form->optdisp, m_form->optdev2, m_form->optdisp2}) {
+        auto handler = radio->OnClick;
+        radio->OnClick = [this, handler, radio](QObject *sender) {
+            handler(sender);
+            m_work << radio->objectName() + QStringLiteral(": ") + drawnDiagrams() + QStringLiteral(", title ")
+                    + m_form->Chart1->leftAxisTitle();
+        };
+    }
+}
+
+QString TestInteraction::drawnDiagrams() const
+{
+    QStringList drawn;
+    if (m_form->etikincident->x() != -500)
+        drawn << QStringLiteral("reflection");
+    if (m_form->etikincident2->x() != -500)
+        drawn << QStringLiteral("transmission");
+    return drawn.join(QLatin1Char(' '));
+}
+
 void TestInteraction::selection_data()
 {
     QTest::addColumn<QString>("button");
@@ -150,8 +182,9 @@ void TestInteraction::selection_data()
     QTest::newRow("deviation on the transmission tab") << "optdev2" << "reflection" << "Déviation" << "32,29°" << "32,29°";
 }
 
-// Both tabs and the chart follow a selection made on either tab, the other
-// tab's diagram first, without the user visiting it.
+// Both tabs and the chart follow a selection made on either tab: the twin's
+// handler runs nested to its end, drawing the other tab's diagram and titling
+// the chart, before the chosen button's handler goes on.
 void TestInteraction::selection()
 {
     QFETCH(QString, button);
@@ -170,28 +203,13 @@ void TestInteraction::selection()
         chooseQuietly(m_form->optdisp2);
         m_form->Chart1->setLeftAxisTitle(QStringLiteral("Angle dispersion"));
     }
-    // Each radio handler notes, when it ends, which diagrams have been drawn.
-    m_form->etikincident->move(-500, -500);
-    m_form->etikincident2->move(-500, -500);
-    QStringList drawnAtEnd;
-    for (TRadioButton *radio : {m_form->optdev, m_form->optdisp, m_form->optdev2, m_form->optdisp2}) {
-        auto handler = radio->OnClick;
-        radio->OnClick = [&drawnAtEnd, handler, radio, this](QObject *sender) {
-            handler(sender);
-            QStringList drawn;
-            if (m_form->etikincident->x() != -500)
-                drawn << QStringLiteral("reflection");
-            if (m_form->etikincident2->x() != -500)
-                drawn << QStringLiteral("transmission");
-            drawnAtEnd << radio->objectName() + QStringLiteral(": ") + drawn.join(QLatin1Char(' '));
-        };
-    }
+    logSelectionWork();
 
     clickRadio(chosen);
 
     const QString twin = button.endsWith(QLatin1Char('2')) ? button.chopped(1) : button + QLatin1Char('2');
-    QCOMPARE(drawnAtEnd, QStringList({twin + QStringLiteral(": ") + firstDrawn,
-                                      button + QStringLiteral(": reflection transmission")}));
+    QCOMPARE(m_work, QStringList({twin + QStringLiteral(": ") + firstDrawn + QStringLiteral(", title ") + title,
+                                  button + QStringLiteral(": reflection transmission, title ") + title}));
     QCOMPARE(m_form->optdev->isChecked(), m_form->optdev2->isChecked());
     QCOMPARE(m_form->optdisp->isChecked(), m_form->optdisp2->isChecked());
     QVERIFY(chosen->isChecked());
@@ -202,37 +220,74 @@ void TestInteraction::selection()
     QVERIFY2(qAbs(blueAt90 - (title == QStringLiteral("Déviation") ? 62.61 : -27.39)) < 0.005, qPrintable(QString::number(blueAt90)));
 }
 
-void TestInteraction::clickingTheCheckedButtonDoesNothing()
+// Neither a click on the checked button nor our own code checking it again
+// starts anything, on either tab.
+void TestInteraction::checkingTheCheckedButtonDoesNothing()
 {
     m_form->Chart1->setLeftAxisTitle(QStringLiteral("unchanged"));
     setQuietly(m_form->alphatxt, QStringLiteral("30"));
     const QString before = m_form->etikbleu->caption();
+    logSelectionWork();
     clickRadio(m_form->optdev);
     m_form->PageControl1->setActivePage(m_form->TabSheet3);
     const qint64 transmissionDrawing = m_form->pic2->existingCanvas()->bitmap().cacheKey();
     clickRadio(m_form->optdev2);
+    m_form->optdev->assignChecked(true);
+    m_form->optdev2->assignChecked(true);
+    QVERIFY(m_work.isEmpty());
     QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("unchanged"));
     QCOMPARE(m_form->etikbleu->caption(), before);
     QCOMPARE(m_form->pic2->existingCanvas()->bitmap().cacheKey(), transmissionDrawing);
 }
 
-// A transmission field that does not parse: the buttons are switched, but
-// neither sweep runs and the title and the reflection labels stay.
+void TestInteraction::selectionFailureEndsTheCascade_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QStringList>("ended");
+
+    QTest::newRow("transmission field, chosen on the reflection tab") << "lambv2" << "optdisp" << "" << QStringList();
+    QTest::newRow("transmission field, chosen on the transmission tab")
+        << "lambv2" << "optdisp2" << "reflection" << QStringList{"optdisp: reflection, title Angle dispersion"};
+    QTest::newRow("reflection field, chosen on the reflection tab: the sweep fails")
+        << "lambv" << "optdisp" << "transmission" << QStringList();
+    QTest::newRow("reflection field, chosen on the transmission tab") << "lambv" << "optdisp2" << "" << QStringList();
+}
+
+// A field that does not parse ends the cascade where it is read: the buttons
+// are switched, what was drawn or swept before stays, and nothing after it
+// runs. The chart is swept and titled only by a handler that ends.
 void TestInteraction::selectionFailureEndsTheCascade()
 {
+    QFETCH(QString, field);
+    QFETCH(QString, button);
+    QFETCH(QString, drawn);
+    QFETCH(QStringList, ended);
+
     setQuietly(m_form->alphatxt, QStringLiteral("30"));
     m_form->comcalcclick(nullptr);
-    setQuietly(m_form->lambv2, QStringLiteral("4.5"));
+    if (button.endsWith(QLatin1Char('2')))
+        m_form->PageControl1->setActivePage(m_form->TabSheet3);
+    setQuietly(m_form->findChild<TEdit *>(field), QStringLiteral("4.5"));
     const double blueAt90 = m_form->Series3->points()[90].y();
+    logSelectionWork();
     ReportSpy reports;
 
-    clickRadio(m_form->optdisp);
+    clickRadio(m_form->findChild<TRadioButton *>(button));
 
     QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
     QVERIFY(m_form->optdisp->isChecked() && m_form->optdisp2->isChecked());
-    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
-    QCOMPARE(m_form->Series3->points()[90].y(), blueAt90);
-    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("32,29°"));
+    QCOMPARE(drawnDiagrams(), drawn);
+    QCOMPARE(m_work, ended);
+    const bool swept = !ended.isEmpty();
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), swept ? QStringLiteral("Angle dispersion") : QStringLiteral("Déviation"));
+    if (swept)
+        QVERIFY2(qAbs(m_form->Series3->points()[90].y() - -27.39) < 0.005, "the completed handler swept the chart");
+    else
+        QCOMPARE(m_form->Series3->points()[90].y(), blueAt90);
+    QCOMPARE(m_form->etikbleu->caption(), drawn.contains(QLatin1String("reflection")) ? QStringLiteral("02,29°")
+                                                                                       : QStringLiteral("32,29°"));
 }
 
 void TestInteraction::keyFilter_data()
@@ -329,14 +384,82 @@ void TestInteraction::emptyingTheAngleReportsAtOnce()
     QCOMPARE(m_form->pic->existingCanvas()->pixel(300, 200), clWhite);
 }
 
-void TestInteraction::pastedTextIsNotFiltered()
+void TestInteraction::pastedTextReachesTheReportWhole_data()
 {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+
+    const QChar nul(0);
+    QTest::newRow("letters, not filtered") << "alphatxt" << "abc";
+    QTest::newRow("NUL inside the digits") << "alphatxt" << QStringLiteral("12") + nul + QStringLiteral("3");
+    QTest::newRow("NUL first") << "alphatxt" << nul + QStringLiteral("12");
+    QTest::newRow("NUL last") << "alphatxt" << QStringLiteral("12") + nul;
+    QTest::newRow("NULs only") << "alphatxt" << QString(3, nul);
+    QTest::newRow("control characters") << "alphatxt" << "1\x01\x1b\x7f" "2";
+    QTest::newRow("accented letters") << "alphatxt" << "douzième";
+    QTest::newRow("ideographs") << "alphatxt" << "十二";
+    QTest::newRow("beyond the basic plane") << "alphatxt" << "12\U0001F600\U0001D7D9";
+    QTest::newRow("combining mark") << "alphatxt" << "1\u03012";
+    QTest::newRow("right-to-left digits") << "alphatxt" << "\u0661\u0662";
+    QTest::newRow("byte order mark and non-characters") << "alphatxt" << "\uFEFF12\uFFFF\U0010FFFF";
+    QTest::newRow("a 1 MB text") << "alphatxt" << QStringLiteral("0123456789é\u20AC").repeated(1 << 16);
+    QTest::newRow("NUL on the transmission tab") << "alpha2txt" << QStringLiteral("12") + nul + QStringLiteral("3");
+}
+
+// Pasted text is not filtered; the report names it whole, as the field holds it.
+void TestInteraction::pastedTextReachesTheReportWhole()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+
+    auto *edit = m_form->findChild<TEdit *>(field);
+    if (field == QLatin1String("alpha2txt"))
+        switchTab(2);
     ReportSpy reports;
-    QGuiApplication::clipboard()->setText(QStringLiteral("abc"));
+    QGuiApplication::clipboard()->setText(pasted);
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), pasted);
+    QCOMPARE(reports.texts(), QStringList{parseError.arg(pasted)});
+}
+
+void TestInteraction::longPasteIsTakenWhole_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("angle");
+
+    QTest::newRow("40,000 zeros then 5") << QString(40000, QLatin1Char('0')) + QLatin1Char('5') << "5";
+    QTest::newRow("40,000 spaces then 5") << QString(40000, QLatin1Char(' ')) + QLatin1Char('5') << "5";
+    QTest::newRow("a 1 MB text: spaces, a sign, zeros, then 45")
+        << QString(1 << 19, QLatin1Char(' ')) + QLatin1Char('+') + QString((1 << 19) - 3, QLatin1Char('0'))
+               + QStringLiteral("45")
+        << "45";
+}
+
+// A long pasted angle is the number it writes: the diagram is the one the
+// short text draws, and only the incident label shows the text as pasted.
+void TestInteraction::longPasteIsTakenWhole()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, angle);
+
+    ReportSpy reports;
+    QGuiApplication::clipboard()->setText(pasted);
     m_form->alphatxt->selectAll();
     m_form->alphatxt->paste();
-    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("abc"));
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("abc"))});
+    QCOMPARE(m_form->alphatxt->text().size(), pasted.size());
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: ") + pasted + QStringLiteral(" °"));
+    const QImage drawing = m_form->pic->existingCanvas()->bitmap();
+    QList<std::pair<QString, QPoint>> rays;
+    for (const TLabel *label : {m_form->etikbleu, m_form->etikvert, m_form->etikrouge})
+        rays.append({label->caption(), label->pos()});
+
+    m_form->alphatxt->assignText(angle);
+
+    QVERIFY(reports.texts().isEmpty());
+    QCOMPARE(drawing, m_form->pic->existingCanvas()->bitmap());
+    for (const TLabel *label : {m_form->etikbleu, m_form->etikvert, m_form->etikrouge})
+        QCOMPARE(rays.takeFirst(), std::pair(label->caption(), label->pos()));
 }
 
 void TestInteraction::spinStepRecomputesBeforeAndAfter_data()

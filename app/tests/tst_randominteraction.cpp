@@ -15,8 +15,12 @@
 
 #include <QClipboard>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <limits>
+#include <optional>
 
 using namespace widgets;
 
@@ -69,6 +73,18 @@ Labels labelsOf(const RayTab &view)
 qint64 drawingKey(const RayTab &view)
 {
     return view.drawing->hasPicture() ? view.drawing->existingCanvas()->bitmap().cacheKey() : 0;
+}
+
+// A positive whole number from the environment, or the default when unset.
+std::optional<quint32> settingOr(const char *name, quint32 byDefault)
+{
+    if (!qEnvironmentVariableIsSet(name))
+        return byDefault;
+    bool ok = false;
+    const quint32 value = qEnvironmentVariable(name).toUInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
 }
 
 }
@@ -210,19 +226,29 @@ void TestRandomInteraction::thousandsOfEvents()
     for (TUpDown *spin : m_form->findChildren<TUpDown *>())
         escapes.watch(spin->OnChangingEx);
 
+    // TALVIN_RANDOM_SEED replays another walk, TALVIN_RANDOM_EVENTS lengthens it.
+    const std::optional<quint32> seed = settingOr("TALVIN_RANDOM_SEED", 20261220);
+    const std::optional<quint32> eventCount = settingOr("TALVIN_RANDOM_EVENTS", 3000);
+    QVERIFY2(seed, "TALVIN_RANDOM_SEED is not a whole number from 0 to 4294967295");
+    QVERIFY2(eventCount && *eventCount > 0 && *eventCount <= quint32(std::numeric_limits<int>::max()),
+             "TALVIN_RANDOM_EVENTS is not a whole number from 1 to 2147483647");
+    const int events = int(*eventCount);
+    int ran = 0;
+    const auto summary = qScopeGuard([&] { qInfo("random walk: seed %u, %d events run", *seed, ran); });
+
     ReportSpy reports;
-    QRandomGenerator random(20261220);
-    constexpr int events = 3000;
+    QRandomGenerator random(*seed);
     for (int event = 0; event < events; ++event) {
         const std::array<qint64, 2> keys = {drawingKey(viewOf(*m_form, 0)), drawingKey(viewOf(*m_form, 1))};
         const std::array<Labels, 2> labels = {labelsOf(viewOf(*m_form, 0)), labelsOf(viewOf(*m_form, 1))};
 
         act(random);
+        ++ran;
 
         QVERIFY2(m_form->optdev->isChecked() == m_form->optdev2->isChecked()
                      && m_form->optdisp->isChecked() == m_form->optdisp2->isChecked(),
                  qPrintable(QStringLiteral("event %1: twins differ").arg(event)));
-        QCOMPARE(reports.texts().size(), escapes.escaped);
+        QCOMPARE(reports.reports().size(), escapes.escaped);
         for (int tab = 0; tab < 2; ++tab) {
             checkTab(tab, keys[std::size_t(tab)], labels[std::size_t(tab)], event);
             if (QTest::currentTestFailed())

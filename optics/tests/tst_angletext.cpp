@@ -4,7 +4,9 @@
 #include <QByteArray>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -60,6 +62,14 @@ const AngleCase angleCases[] = {
     {"99.996 rounds up to three digits", 99.996f, "100,0°"},
     {"120.5", 120.5f, "120,5°"},
     {"1234.5", 1234.5f, "1234,5°"},
+    {"largest half", 8388607.5f, "8388607,5°"},
+    {"2^31", 2147483648.0f, "2147483648,0°"},
+    {"last single whose hundredths fit 64 bits", std::bit_cast<float>(0x5c23d70au), "184467436613926912,0°"},
+    {"first single whose hundredths pass 2^64", std::bit_cast<float>(0x5c23d70bu), "184467453793796096,0°"},
+    {"2^64", 18446744073709551616.0f, "18446744073709551616,0°"},
+    {"largest single", std::numeric_limits<float>::max(), "340282346638528859811704183484516925440,0°"},
+    {"lowest single", std::numeric_limits<float>::lowest(), "-340282346638528859811704183484516925440,0°"},
+    {"smallest subnormal", std::numeric_limits<float>::denorm_min(), "00,0°"},
 };
 
 }
@@ -71,6 +81,8 @@ class TestAngleText : public QObject
 private Q_SLOTS:
     void angleText_data();
     void angleText();
+    void notFinite_data();
+    void notFinite();
     void multiByteSeparator_data();
     void multiByteSeparator();
     void incidentText_data();
@@ -99,6 +111,27 @@ void TestAngleText::angleText()
     QFETCH(QByteArray, text);
 
     QCOMPARE(bytes(optics::angleText(quantity, view(separator))), text);
+}
+
+void TestAngleText::notFinite_data()
+{
+    QTest::addColumn<float>("quantity");
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << QByteArray("NaN°");
+    QTest::newRow("negative NaN") << -std::numeric_limits<float>::quiet_NaN() << QByteArray("NaN°");
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << QByteArray("∞°");
+    QTest::newRow("negative infinity") << -std::numeric_limits<float>::infinity() << QByteArray("-∞°");
+}
+
+// Neither text depends on the separator.
+void TestAngleText::notFinite()
+{
+    QFETCH(float, quantity);
+    QFETCH(QByteArray, text);
+
+    for (const char *separator : {",", "."})
+        QCOMPARE(bytes(optics::angleText(quantity, separator)), text);
 }
 
 void TestAngleText::multiByteSeparator_data()

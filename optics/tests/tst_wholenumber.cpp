@@ -73,6 +73,10 @@ void TestWholeNumber::accepted_data()
     QTest::newRow("ninth digit after 0FFFFFFF") << QByteArray("$0FFFFFFF0") << -16;
     QTest::newRow("many leading hex zeros")
         << QByteArray("$000000000000000000000000000000001F") << 31;
+    QTest::newRow("40,000 zeros then 5") << QByteArray(40000, '0') + '5' << 5;
+    QTest::newRow("40,000 spaces then 5") << QByteArray(40000, ' ') + '5' << 5;
+    QTest::newRow("a million spaces, a sign, a million zeros, then hex")
+        << QByteArray(1000000, ' ') + "-$" + QByteArray(1000000, '0') + "1F" << -31;
 }
 
 void TestWholeNumber::accepted()
@@ -138,6 +142,10 @@ void TestWholeNumber::rejected_data()
     QTest::newRow("degree sign after digits") << QByteArray("12\u00B0");
     QTest::newRow("arabic-indic digits") << QByteArray("\u0661\u0662");
     QTest::newRow("accented word") << QByteArray("douzième");
+    QTest::newRow("NUL inside the digits") << QByteArray("12\0" "3", 4);
+    QTest::newRow("NUL before the digits") << QByteArray("\0" "12", 3);
+    QTest::newRow("NUL after the digits") << QByteArray("12\0", 3);
+    QTest::newRow("40,000 zeros then a letter") << QByteArray(40000, '0') + 'a';
 }
 
 void TestWholeNumber::rejected()
@@ -148,8 +156,10 @@ void TestWholeNumber::rejected()
         const std::int32_t value = optics::parseWholeNumber(view(text));
         QFAIL(qPrintable(QStringLiteral("accepted as %1").arg(value)));
     } catch (const optics::ConversionError &error) {
-        // The text stands in the message byte for byte, spaces and all.
-        QCOMPARE(QByteArray(error.what()), "'" + text + "' n'est pas une valeur entière correcte");
+        // The text stands in the message byte for byte, spaces and NULs and all.
+        const std::string_view message = error.message();
+        QCOMPARE(QByteArray(message.data(), static_cast<qsizetype>(message.size())),
+                 "'" + text + "' n'est pas une valeur entière correcte");
     }
 }
 

@@ -32,6 +32,12 @@ constexpr int screenSettledMs = 10000;
 
 const QColor cyan(0, 255, 255);
 
+// Apart from the other real-window tests', which may run at the same time.
+QString shotsFolder()
+{
+    return QStringLiteral(TALVIN_E2E_SHOTS "/desktop");
+}
+
 bool found(const QString &tool)
 {
     return !tool.isEmpty() && !tool.endsWith(QLatin1String("-NOTFOUND"));
@@ -91,7 +97,7 @@ private:
 
 QString TestDesktopIntegration::shotPath(const QString &name)
 {
-    return QStringLiteral(TALVIN_E2E_SHOTS "/%1.png").arg(name);
+    return shotsFolder() + QStringLiteral("/%1.png").arg(name);
 }
 
 void TestDesktopIntegration::initTestCase()
@@ -100,7 +106,7 @@ void TestDesktopIntegration::initTestCase()
                  && found(QStringLiteral(TALVIN_IMPORT)),
              "Xvfb, xdotool or ImageMagick's import was missing when the build was configured: "
              "install xvfb, xdotool and imagemagick (scripts/prepare does) and configure again");
-    QVERIFY(QDir().mkpath(QStringLiteral(TALVIN_E2E_SHOTS)));
+    QVERIFY(QDir().mkpath(shotsFolder()));
     m_map = std::make_unique<FormMap>();
     QVERIFY2(m_map->reports().reports().isEmpty(), qPrintable(m_map->reports().texts().join(QLatin1Char('\n'))));
 }
@@ -117,7 +123,7 @@ QString TestDesktopIntegration::startProgram(const QString &name, const QProcess
 {
     m_session = std::make_unique<XSession>(
         XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL), QStringLiteral(TALVIN_IMPORT)},
-        QStringLiteral(TALVIN_E2E_SHOTS));
+        shotsFolder());
     if (!m_session->start(serverStartMs) || !m_session->launch(QStringLiteral(TALVIN_PROGRAM), {}, environment))
         return m_session->lastError();
     const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), windowShownMs);

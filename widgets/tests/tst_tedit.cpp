@@ -4,6 +4,7 @@
 
 #include "widgets/tedit.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QTestEventList>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void changeOnAssignment();
     void keyFilter_data();
     void keyFilter();
+    void longTextIsHeldWhole_data();
+    void longTextIsHeldWhole();
 
     void changeErrorWhileTypingIsReportedOnce();
     void keyFilterErrorIsReportedOnce();
@@ -266,6 +269,36 @@ void TestTEdit::keyFilter()
     QCOMPARE(m_first->text(), text);
     QCOMPARE(filtered, seen);
     QCOMPARE(changeCount, changes);
+}
+
+void TestTEdit::longTextIsHeldWhole_data()
+{
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("text");
+
+    for (const qsizetype length : {32767, 32768, 40001, 1 << 20}) {
+        const QString text = QString(length - 1, QLatin1Char('0')) + QLatin1Char('5');
+        QTest::addRow("%lld characters pasted", qlonglong(length)) << true << text;
+        QTest::addRow("%lld characters assigned", qlonglong(length)) << false << text;
+    }
+}
+
+// The field has no length limit of its own: a cut text would be another value.
+void TestTEdit::longTextIsHeldWhole()
+{
+    QFETCH(bool, pasted);
+    QFETCH(QString, text);
+
+    QStringList seen;
+    m_first->OnChange = [&](QObject *) { seen.append(m_first->text()); };
+    if (pasted) {
+        QGuiApplication::clipboard()->setText(text);
+        m_first->paste();
+    } else {
+        m_first->assignText(text);
+    }
+    QCOMPARE(m_first->text(), text);
+    QCOMPARE(seen, QStringList{text});
 }
 
 void TestTEdit::changeErrorWhileTypingIsReportedOnce()
