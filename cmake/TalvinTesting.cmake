@@ -2,7 +2,9 @@
 # talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI] [TIMEOUT <seconds>])
 # The one way a test is added: a Qt Test executable <name>, registered with
 # CTest under the same name. GUI tests run on Qt's offscreen platform, with
-# the French decimal comma pinned for label texts.
+# the French decimal comma pinned for label texts. A check that runs a
+# command instead (a validator, the program's command line) is a plain
+# add_test, named tst_<what it checks> like every other test.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 function(talvin_add_test name)
