@@ -32,54 +32,47 @@ widgets::PagePicture chartPicture()
                                QStringLiteral("graphique"));
 }
 
-void reflectionPng(benchmark::State &state)
+// One way out of the program, timed on one picture.
+void exportPicture(benchmark::State &state, widgets::PagePicture (*picture)(),
+                   void (*writeOut)(const widgets::PagePicture &))
 {
-    const widgets::PagePicture picture = reflectionPicture();
+    const widgets::PagePicture shown = picture();
     for (auto _ : state)
-        benchmark::DoNotOptimize(widgets::picturePng(picture));
+        writeOut(shown);
 }
-BENCHMARK(reflectionPng)->Unit(benchmark::kMillisecond);
+
+void png(const widgets::PagePicture &picture)
+{
+    benchmark::DoNotOptimize(widgets::picturePng(picture));
+}
 
 // The rendering alone, without the PNG compression.
-void reflectionImage(benchmark::State &state)
+void image(const widgets::PagePicture &picture)
 {
-    const widgets::PagePicture picture = reflectionPicture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(widgets::pictureImage(picture));
+    benchmark::DoNotOptimize(widgets::pictureImage(picture));
 }
-BENCHMARK(reflectionImage)->Unit(benchmark::kMillisecond);
 
-void reflectionSvg(benchmark::State &state)
+void svg(const widgets::PagePicture &picture)
 {
-    const widgets::PagePicture picture = reflectionPicture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(widgets::pictureSvg(picture));
+    benchmark::DoNotOptimize(widgets::pictureSvg(picture));
 }
-BENCHMARK(reflectionSvg)->Unit(benchmark::kMillisecond);
 
-void reflectionPdf(benchmark::State &state)
+void pdf(const widgets::PagePicture &picture)
 {
-    const widgets::PagePicture picture = reflectionPicture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(widgets::picturePdf(picture));
+    benchmark::DoNotOptimize(widgets::picturePdf(picture));
 }
-BENCHMARK(reflectionPdf)->Unit(benchmark::kMillisecond);
 
-void chartPng(benchmark::State &state)
+void table(const widgets::PagePicture &picture)
 {
-    const widgets::PagePicture picture = chartPicture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(widgets::picturePng(picture));
+    benchmark::DoNotOptimize(picture.table());
 }
-BENCHMARK(chartPng)->Unit(benchmark::kMillisecond);
 
-void chartTable(benchmark::State &state)
-{
-    const widgets::PagePicture picture = chartPicture();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(picture.table());
-}
-BENCHMARK(chartTable)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportPicture, reflectionPng, reflectionPicture, png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportPicture, reflectionImage, reflectionPicture, image)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportPicture, reflectionSvg, reflectionPicture, svg)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportPicture, reflectionPdf, reflectionPicture, pdf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportPicture, chartPng, chartPicture, png)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(exportPicture, chartTable, chartPicture, table)->Unit(benchmark::kMillisecond);
 
 }
 
