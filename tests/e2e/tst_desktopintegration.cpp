@@ -26,8 +26,6 @@ using e2e::XSession;
 
 namespace {
 
-constexpr int serverStartMs = 10000;
-constexpr int windowShownMs = 20000;
 constexpr int screenSettledMs = 10000;
 
 const QColor cyan(0, 255, 255);
@@ -124,16 +122,12 @@ QString TestDesktopIntegration::startProgram(const QString &name, const QProcess
     m_session = std::make_unique<XSession>(
         XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL), QStringLiteral(TALVIN_IMPORT)},
         shotsFolder());
-    if (!m_session->start(serverStartMs) || !m_session->launch(QStringLiteral(TALVIN_PROGRAM), {}, environment))
-        return m_session->lastError();
-    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), windowShownMs);
+    const std::optional<XSession::Window> window =
+        m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"), environment);
     if (!window)
         return m_session->lastError();
-    m_windowId = *window;
-    const std::optional<QRect> geometry = m_session->windowGeometry(m_windowId);
-    if (!geometry)
-        return m_session->lastError();
-    m_windowRect = *geometry;
+    m_windowId = window->id;
+    m_windowRect = window->geometry;
     m_map->setWindowOrigin(m_windowRect.topLeft());
     const QRect field = m_map->onScreen(*m_map->form().lambb);
     m_shot = m_session->waitForScreen(

@@ -86,14 +86,11 @@ void TestPictureExportWindow::initTestCase()
 
     m_oracle = std::make_unique<FormMap>();
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS));
-    QVERIFY2(m_session->start(XSession::serverStartMs), qPrintable(m_session->lastError()));
-    QVERIFY2(m_session->launch(QStringLiteral(TALVIN_PROGRAM)), qPrintable(m_session->lastError()));
-    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), XSession::windowShownMs);
+    const std::optional<XSession::Window> window =
+        m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"));
     QVERIFY2(window, qPrintable(m_session->lastError()));
-    m_windowId = *window;
-    const std::optional<QRect> geometry = m_session->windowGeometry(m_windowId);
-    QVERIFY2(geometry, qPrintable(m_session->lastError()));
-    m_oracle->setWindowOrigin(geometry->topLeft());
+    m_windowId = window->id;
+    m_oracle->setWindowOrigin(window->geometry.topLeft());
 
     // An incidence at which all four labels lie inside the picture, typed
     // as a user would, and given to the oracle alike.

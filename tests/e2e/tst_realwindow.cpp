@@ -123,14 +123,11 @@ void TestRealWindow::initTestCase()
     QVERIFY2(m_map->reports().reports().isEmpty(), qPrintable(m_map->reports().texts().join(QLatin1Char('\n'))));
 
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS));
-    QVERIFY2(m_session->start(XSession::serverStartMs), qPrintable(m_session->lastError()));
-    QVERIFY2(m_session->launch(QStringLiteral(TALVIN_PROGRAM)), qPrintable(m_session->lastError()));
-    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), XSession::windowShownMs);
+    const std::optional<XSession::Window> window =
+        m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"));
     QVERIFY2(window, qPrintable(m_session->lastError()));
-    m_windowId = *window;
-    const std::optional<QRect> geometry = m_session->windowGeometry(*window);
-    QVERIFY2(geometry, qPrintable(m_session->lastError()));
-    m_windowRect = *geometry;
+    m_windowId = window->id;
+    m_windowRect = window->geometry;
     m_map->setWindowOrigin(m_windowRect.topLeft());
 
     m_reflection = m_session->waitForScreen(

@@ -29,8 +29,6 @@ namespace {
 constexpr int scale = 2;
 // The window, 776 x 470 at 195, 113, takes twice that on the screen.
 constexpr QSize screenSize(2048, 1536);
-constexpr int serverStartMs = 10000;
-constexpr int windowShownMs = 20000;
 constexpr int screenSettledMs = 10000;
 
 const QColor cyan(0, 255, 255);
@@ -77,14 +75,11 @@ void TestRealWindowScaled::initTestCase()
     QCOMPARE(m_oracle->form().devicePixelRatioF(), qreal(scale));
 
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS), screenSize);
-    QVERIFY2(m_session->start(serverStartMs), qPrintable(m_session->lastError()));
-    QVERIFY2(m_session->launch(QStringLiteral(TALVIN_PROGRAM)), qPrintable(m_session->lastError()));
-    const std::optional<QString> window = m_session->waitForWindow(QStringLiteral("^Talvin$"), windowShownMs);
+    const std::optional<XSession::Window> window =
+        m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"));
     QVERIFY2(window, qPrintable(m_session->lastError()));
-    const std::optional<QRect> geometry = m_session->windowGeometry(*window);
-    QVERIFY2(geometry, qPrintable(m_session->lastError()));
-    m_windowRect = *geometry;
-    QVERIFY2(m_session->focusWindow(*window), qPrintable(m_session->lastError()));
+    m_windowRect = window->geometry;
+    QVERIFY2(m_session->focusWindow(window->id), qPrintable(m_session->lastError()));
 }
 
 void TestRealWindowScaled::cleanupTestCase()

@@ -185,6 +185,20 @@ std::optional<QString> XSession::waitForWindow(const QString &namePattern, int t
     return found.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+std::optional<XSession::Window> XSession::startShowing(const QString &program, const QString &namePattern,
+                                                      const QProcessEnvironment &environment)
+{
+    if (!start(serverStartMs) || !launch(program, {}, environment))
+        return std::nullopt;
+    const std::optional<QString> id = waitForWindow(namePattern, windowShownMs);
+    if (!id)
+        return std::nullopt;
+    const std::optional<QRect> geometry = windowGeometry(*id);
+    if (!geometry)
+        return std::nullopt;
+    return Window{*id, *geometry};
+}
+
 std::optional<QRect> XSession::windowGeometry(const QString &windowId)
 {
     QString shell;

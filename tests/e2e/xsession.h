@@ -68,6 +68,16 @@ public:
     std::optional<QStringList> windowsOfClass(const QString &classPattern);
     bool focusWindow(const QString &windowId);
 
+    struct Window
+    {
+        QString id;
+        QRect geometry;
+    };
+    // Starts the server, then the program, and waits for its first window
+    // whose name matches the regular expression.
+    std::optional<Window> startShowing(const QString &program, const QString &namePattern,
+                                       const QProcessEnvironment &environment = {});
+
     // The whole screen, also saved as a PNG file at savePath.
     QImage screenshot(const QString &savePath);
     // Screenshots until ready accepts one and the next one is the same, or
