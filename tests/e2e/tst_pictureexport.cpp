@@ -133,10 +133,7 @@ std::optional<QByteArray> TestPictureExportWindow::onDisplay(const QString &prog
 // xdotool's search fails when it finds nothing: that is no window.
 QStringList TestPictureExportWindow::windowsNamed(const QString &pattern)
 {
-    const std::optional<QByteArray> ids = onDisplay(
-        QStringLiteral(TALVIN_XDOTOOL), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                         QStringLiteral("--name"), pattern});
-    return ids ? QString::fromLatin1(*ids).split(QLatin1Char('\n'), Qt::SkipEmptyParts) : QStringList();
+    return m_session->windowsNamed(pattern).value_or(QStringList{QStringLiteral("(search failed)")});
 }
 
 bool TestPictureExportWindow::saveAs(const QString &fileName)

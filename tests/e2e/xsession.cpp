@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -175,14 +176,47 @@ bool XSession::xdotool(const QStringList &arguments, int timeoutMs, QString *out
     return run(m_tools.xdotool, arguments, timeoutMs, output);
 }
 
+// A search fails with an X error when it meets a window that is being
+// destroyed, as when a dialog closes while another window opens: it is then
+// made again. A search that finds nothing ends with code 1 and says nothing.
+std::optional<QStringList> XSession::visibleWindows(const QString &criterion, const QString &pattern)
+{
+    constexpr int attempts = 20;
+    for (int attempt = 1;; ++attempt) {
+        QString found;
+        if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), criterion, pattern}, 5000, &found))
+            return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (!m_lastError.contains(QLatin1String("X Error")))
+            return m_lastError.endsWith(QLatin1String("exit code 1: ")) ? std::optional(QStringList()) : std::nullopt;
+        if (attempt == attempts)
+            return std::nullopt;
+        QThread::msleep(20);
+    }
+}
+
+std::optional<QStringList> XSession::windowsNamed(const QString &namePattern)
+{
+    return visibleWindows(QStringLiteral("--name"), namePattern);
+}
+
+std::optional<QStringList> XSession::windowsOfClass(const QString &classPattern)
+{
+    return visibleWindows(QStringLiteral("--class"), classPattern);
+}
+
 std::optional<QString> XSession::waitForWindow(const QString &namePattern, int timeoutMs)
 {
-    QString found;
-    if (!xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                  QStringLiteral("--name"), namePattern},
-                 timeoutMs, &found))
-        return std::nullopt;
-    return found.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        const std::optional<QStringList> found = windowsNamed(namePattern);
+        if (!found)
+            return std::nullopt;
+        if (!found->isEmpty())
+            return found->constFirst().trimmed();
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    fail(QStringLiteral("no visible window named '%1' within %2 ms (%3)").arg(namePattern).arg(timeoutMs).arg(clientStates()));
+    return std::nullopt;
 }
 
 std::optional<XSession::Window> XSession::startShowing(const QString &program, const QString &namePattern,
@@ -217,15 +251,6 @@ std::optional<QRect> XSession::windowGeometry(const QString &windowId)
         return std::nullopt;
     }
     return QRect(*x, *y, *width, *height);
-}
-
-std::optional<QStringList> XSession::windowsOfClass(const QString &classPattern)
-{
-    QString found;
-    if (!xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--class"), classPattern},
-                 5000, &found))
-        return std::nullopt;
-    return found.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // There is no window manager to activate a window: the focus is set directly.

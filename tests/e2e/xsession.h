@@ -63,8 +63,9 @@ public:
     // The first visible window whose name matches the regular expression.
     std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs);
     std::optional<QRect> windowGeometry(const QString &windowId);
-    // The visible windows whose X11 class (WM_CLASS's second part) matches
-    // the regular expression.
+    // The visible windows whose name, or X11 class (WM_CLASS's second part),
+    // matches the regular expression.
+    std::optional<QStringList> windowsNamed(const QString &namePattern);
     std::optional<QStringList> windowsOfClass(const QString &classPattern);
     bool focusWindow(const QString &windowId);
 
@@ -96,6 +97,7 @@ public:
 
 private:
     bool xdotool(const QStringList &arguments, int timeoutMs = 5000, QString *output = nullptr);
+    std::optional<QStringList> visibleWindows(const QString &criterion, const QString &pattern);
     bool run(const QString &program, const QStringList &arguments, int timeoutMs, QString *output);
     QProcessEnvironment clientEnvironment() const;
     QString clientStates() const;
