@@ -119,9 +119,13 @@ void TestDesktopIntegration::cleanup()
 
 QString TestDesktopIntegration::startProgram(const QString &name, const QProcessEnvironment &environment)
 {
+    // Each start keeps its own logs, so that a failed one can be read.
+    const QString logs = shotsFolder() + QLatin1Char('/') + name;
+    if (!QDir().mkpath(logs))
+        return QStringLiteral("cannot make %1").arg(logs);
     m_session = std::make_unique<XSession>(
         XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL), QStringLiteral(TALVIN_IMPORT)},
-        shotsFolder());
+        logs);
     const std::optional<XSession::Window> window =
         m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"), environment);
     if (!window)
