@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -178,7 +179,8 @@ bool XSession::xdotool(const QStringList &arguments, int timeoutMs, QString *out
 
 // A search fails with an X error when it meets a window that is being
 // destroyed, as when a dialog closes while another window opens: it is then
-// made again. A search that finds nothing ends with code 1 and says nothing.
+// made again. A search that finds nothing ends with code 1 and says nothing;
+// one that waits (--sync) ends when its window shows.
 std::optional<QStringList> XSession::visibleWindows(const QString &criterion, const QString &pattern)
 {
     constexpr int attempts = 20;
@@ -207,16 +209,16 @@ std::optional<QStringList> XSession::windowsOfClass(const QString &classPattern)
 std::optional<QString> XSession::waitForWindow(const QString &namePattern, int timeoutMs)
 {
     const QDeadlineTimer deadline(timeoutMs);
-    do {
-        const std::optional<QStringList> found = windowsNamed(namePattern);
-        if (!found)
+    for (;;) {
+        QString found;
+        const int left = int(std::max<qint64>(deadline.remainingTime(), 1));
+        if (xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), namePattern},
+                    left, &found))
+            return found.section(QLatin1Char('\n'), 0, 0).trimmed();
+        if (!m_lastError.contains(QLatin1String("X Error")) || deadline.hasExpired())
             return std::nullopt;
-        if (!found->isEmpty())
-            return found->constFirst().trimmed();
-        QThread::msleep(50);
-    } while (!deadline.hasExpired());
-    fail(QStringLiteral("no visible window named '%1' within %2 ms (%3)").arg(namePattern).arg(timeoutMs).arg(clientStates()));
-    return std::nullopt;
+    }
 }
 
 std::optional<XSession::Window> XSession::startShowing(const QString &program, const QString &namePattern,
