@@ -52,8 +52,9 @@ int answer(const QString &text)
         return 0;
     const int error = errno;
     print(stderr, QCoreApplication::translate("CommandLine",
-                                              "Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.\n")
-                      .arg(QString::fromLocal8Bit(std::strerror(error))));
+                                              "Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
+                          .arg(QString::fromLocal8Bit(std::strerror(error)))
+                      + QLatin1Char('\n'));
     return 1;
 }
 
