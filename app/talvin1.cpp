@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "talvin1.h"
 
+#include "accessiblenames.h"
+#include "chartdescription.h"
+#include "diagramdescription.h"
 #include "keyfilter.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
@@ -27,6 +30,7 @@ TForm1::TForm1()
     Form1 = this;
     buildLayout();
     wireEvents();
+    nameControls(*this);
     // An error while preparing the window is reported, and start-up goes on.
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });
 }
@@ -98,17 +102,17 @@ chart::SweepControls TForm1::sweepControls() const
 
 void TForm1::comcalcclick(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::reflection, diagramControls(reflectionTab()), optics::calc);
+    drawDescribedDiagram(diagrams::reflection, reflectionTab(), diagramControls(reflectionTab()), optics::calc);
 }
 
 void TForm1::oncalcclick2(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::transmission, diagramControls(transmissionTab()), optics::calc);
+    drawDescribedDiagram(diagrams::transmission, transmissionTab(), diagramControls(transmissionTab()), optics::calc);
 }
 
 void TForm1::graphique()
 {
-    chart::sweepIncidence(sweepControls(), optics::calc);
+    sweepDescribed(sweepControls(), *Chart1, optics::calc);
 }
 
 void TForm1::optdevClick(QObject *)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tapplication.h"
 
+#include "accessiblefactory.h"
+
 #include "optics/errors.h"
 
 #include <QAbstractButton>
@@ -35,6 +37,7 @@ TApplication::TApplication()
     theApplication = this;
     readDecimalSeparator();
     qApp->installEventFilter(this);
+    installAccessibleInterfaces();
 }
 
 TApplication::~TApplication()

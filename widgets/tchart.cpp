@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tchart.h"
 
+#include "menukey.h"
 #include "tapplication.h"
 
 #include <QEvent>
@@ -66,6 +67,7 @@ TLineSeries *TChart::addSeries(TColor colour)
 void TChart::setTitle(const QString &title)
 {
     chart()->setTitle(title);
+    setAccessibleName(title);
 }
 
 void TChart::setBottomAxis(double minimum, double maximum, const QString &title)
@@ -88,6 +90,31 @@ void TChart::setLeftAxisTitle(const QString &title)
 void TChart::contextMenuEvent(QContextMenuEvent *event)
 {
     PictureMenu.popup(this, event);
+}
+
+void TChart::focusInEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QChartView::focusInEvent(event);
+}
+
+void TChart::focusOutEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QChartView::focusOutEvent(event);
+}
+
+void TChart::keyPressEvent(QKeyEvent *event)
+{
+    if (!openContextMenuByKey(*this, *event))
+        QChartView::keyPressEvent(event);
+}
+
+void TChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    QPainter painter(viewport());
+    m_focusFrame.paint(*this, painter, viewport()->rect());
 }
 
 // Points change in bursts of hundreds; the curves and the range follow once,

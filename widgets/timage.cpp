@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timage.h"
 
-#include "accessiblelink.h"
+#include "accessiblefactory.h"
+#include "menukey.h"
 #include "tapplication.h"
 
 #include <QMouseEvent>
@@ -29,7 +30,7 @@ void TImage::setTransparent(bool transparent)
 
 void TImage::setLink(const QString &spokenName, const QString &address)
 {
-    installAccessibleLinks();
+    installAccessibleInterfaces();
     m_link = true;
     setAccessibleName(spokenName);
     setAccessibleDescription(address);
@@ -50,10 +51,35 @@ void TImage::pictureChanged()
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (!m_canvas)
-        return;
     QPainter painter(this);
-    m_canvas->paint(painter, m_transparent);
+    if (m_canvas)
+        m_canvas->paint(painter, m_transparent);
+    m_focusFrame.paint(*this, painter, rect());
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QWidget::focusOutEvent(event);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    if (openContextMenuByKey(*this, *event))
+        return;
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                           || event->key() == Qt::Key_Space;
+    if (m_link && activates && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TImage::contextMenuEvent(QContextMenuEvent *event)

@@ -429,7 +429,7 @@ void TestRealWindow::typedAngleRedrawsTheDiagram()
 {
     TForm1 &form = oracle();
     QVERIFY2(clickAndLeave(m_oracle->onScreen(*form.alphatxt).center()), qPrintable(m_session->lastError()));
-    // The key filter lets no Ctrl+A through. The old text is selected and
+    // The old text is selected with the arrows, as before Ctrl+A worked, and
     // typed over, so that the field is never empty: that would be reported.
     QVERIFY2(m_session->pressKeys({QStringLiteral("End"), QStringLiteral("shift+Home")}),
              qPrintable(m_session->lastError()));
