@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "diagrams/raydiagram.h"
-#include "chart/incidencesweep.h"
+#include "diagrams/raydiagramcontrols.h"
+#include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
 #include <QWidget>
