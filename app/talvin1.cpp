@@ -17,7 +17,6 @@
 #include "widgets/tradiobutton.h"
 #include "widgets/tupdown.h"
 
-#include "optics/calcstate.h"
 #include "optics/numerics.h"
 
 TForm1 *Form1 = nullptr;
@@ -69,7 +68,7 @@ void TForm1::FormCreate(QObject *)
     graphique();
     Chart1->setLeftAxisTitle(optdev->text());
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
-    optics::calc.xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
+    xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
 
 RayTab TForm1::reflectionTab() const
@@ -98,17 +97,17 @@ chart::SweepControls TForm1::sweepControls() const
 
 void TForm1::comcalcclick(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::reflection, diagramControls(reflectionTab()), optics::calc);
+    diagrams::drawRayDiagram(diagrams::reflection, diagramControls(reflectionTab()), xcentre, calculation);
 }
 
 void TForm1::oncalcclick2(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::transmission, diagramControls(transmissionTab()), optics::calc);
+    diagrams::drawRayDiagram(diagrams::transmission, diagramControls(transmissionTab()), xcentre, calculation);
 }
 
 void TForm1::graphique()
 {
-    chart::sweepIncidence(sweepControls(), optics::calc);
+    chart::sweepIncidence(sweepControls(), calculation);
 }
 
 void TForm1::optdevClick(QObject *)

@@ -131,6 +131,11 @@ public:
     RayTab reflectionTab() const;
     RayTab transmissionTab() const;
 
+    // What every computation of this window works in, handed to each.
+    optics::CalcState calculation;
+    // Where the rays meet across, fixed when the window is prepared.
+    std::int32_t xcentre = 0;
+
 private:
     void buildLayout();
     void buildReflectionTab();

@@ -46,10 +46,10 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
 
     const long double incidence = optics::toRadians(state.alpha);
     state.sinalpha = static_cast<double>(optics::sine(incidence));
-    state.xinc = roundToPixel(state.xcentre - length * optics::sine(incidence));
+    state.xinc = roundToPixel(inputs.xcentre - length * optics::sine(incidence));
     state.yinc = roundToPixel(gratingLine - length * optics::cosine(incidence));
     const QPoint start(state.xinc, state.yinc);
-    const QPoint meeting(state.xcentre, roundToPixel(gratingLine));
+    const QPoint meeting(inputs.xcentre, roundToPixel(gratingLine));
     diagram.incident = ShownRay{start, meeting, widgets::clBlack, start,
                                 QString::fromStdString(optics::incidentText(inputs.incidence))};
 
@@ -57,7 +57,7 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
         const float quantity = optics::solveWavelength(state, layout.form, *wavelengths[i], state.sinalpha,
                                                        inputs.deviationChosen, state.alpha);
-        state.xdif = roundToPixel(length * optics::sine(state.beta) + state.xcentre);
+        state.xdif = roundToPixel(length * optics::sine(state.beta) + inputs.xcentre);
         state.ydif = roundToPixel(layout.rayDirection * (length * optics::cosine(state.beta)) + gratingLine);
         const QPoint end(state.xdif, state.ydif);
         diagram.diffracted.push_back({meeting, end, rayColours[i],

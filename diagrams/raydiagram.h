@@ -46,6 +46,8 @@ struct RayDiagramInputs
     std::string decimalSeparator;
     // The reflection drawing area's size, which both diagrams take.
     QSize dimensions;
+    // Where the rays meet across, fixed when the window is prepared.
+    std::int32_t xcentre = 0;
 };
 
 // One ray as it is shown: drawn from one end to the other, its label moved

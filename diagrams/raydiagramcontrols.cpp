@@ -27,7 +27,7 @@ void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray)
 
 }
 
-RayDiagramInputs readInputs(const RayDiagramControls &controls)
+RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre)
 {
     return {
         .lineDensity = textOf(controls.lineDensity),
@@ -37,6 +37,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls)
         .deviationChosen = controls.deviationChosen.isChecked(),
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
         .dimensions = controls.dimensions.size(),
+        .xcentre = xcentre,
     };
 }
 
@@ -54,9 +55,10 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
         std::rethrow_exception(diagram.failure);
 }
 
-void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, optics::CalcState &state)
+void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, std::int32_t xcentre,
+                    optics::CalcState &state)
 {
-    showRayDiagram(computeRayDiagram(layout, readInputs(controls), state), controls);
+    showRayDiagram(computeRayDiagram(layout, readInputs(controls, xcentre), state), controls);
 }
 
 }

@@ -27,7 +27,7 @@ struct RayDiagramControls
     const widgets::TRadioButton &deviationChosen;
 };
 
-RayDiagramInputs readInputs(const RayDiagramControls &controls);
+RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre);
 
 // Clears the drawing, draws the rays and moves and re-titles their labels in
 // the order the program has always done it, then raises the failure, if
@@ -35,6 +35,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls);
 void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
 
 // The whole recomputation of one tab: read, compute into the state, show.
-void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, optics::CalcState &state);
+void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, std::int32_t xcentre,
+                    optics::CalcState &state);
 
 }
