@@ -47,7 +47,7 @@ private Q_SLOTS:
 private:
     std::array<TLineSeries *, 3> blueGreenRed() const
     {
-        return {m_form->Series3, m_form->Series2, m_form->Series1};
+        return m_form->chartTab().series;
     }
 
     std::unique_ptr<TForm1> m_form;
