@@ -56,9 +56,10 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::
 }
 
 void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
-                          const diagrams::RayDiagramControls &controls, optics::CalcState &state)
+                          const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
+                          optics::CalcState &state)
 {
-    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls);
+    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
     const diagrams::RayDiagram diagram = diagrams::computeRayDiagram(layout, inputs, state);
     widgets::describeGraphic(*tab.drawing, describeRayDiagram(diagram, inputs, state));
     // Only the labels the new diagram reaches change; the others keep the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "diagrams/raydiagram.h"
+#include "diagrams/raydiagramcontrols.h"
 
 #include <QString>
 
@@ -17,4 +17,5 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::
 // The whole recomputation of one tab, as drawRayDiagram does it, with the
 // drawing's description and the labels' names following the new diagram.
 void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
-                          const diagrams::RayDiagramControls &controls, optics::CalcState &state);
+                          const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
+                          optics::CalcState &state);

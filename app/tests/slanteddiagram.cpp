@@ -26,8 +26,8 @@ SlantedDiagram drawSlanted(TForm1 &form, bool reflection)
         form.oncalcclick2(nullptr);
     const QPoint meeting = reflection ? QPoint(300, 400) : QPoint(300, 200);
     const QRect inside(0, 0, 600, 400);
-    const QPoint incidentStart(optics::calc.xinc, optics::calc.yinc);
-    const QPoint redEnd(optics::calc.xdif, optics::calc.ydif);
+    const QPoint incidentStart(form.calculation.xinc, form.calculation.yinc);
+    const QPoint redEnd(form.calculation.xdif, form.calculation.ydif);
     return {reflection ? form.pic : form.pic2,
             {QRect(incidentStart, meeting).normalized() & inside, QRect(meeting, redEnd).normalized() & inside}};
 }

@@ -61,7 +61,7 @@ struct ShownState
 
 ShownState shownState(const TForm1 &form)
 {
-    ShownState state{optics::calc, form.pic->existingCanvas()->bitmap(), form.pic2->existingCanvas()->bitmap(), {},
+    ShownState state{form.calculation, form.pic->existingCanvas()->bitmap(), form.pic2->existingCanvas()->bitmap(), {},
                      {}, form.Chart1->leftAxisTitle()};
     for (const TLabel *label : form.findChildren<TLabel *>()) {
         state.labels << QStringLiteral("%1 %2 %3 %4")
@@ -471,7 +471,7 @@ void TestPictureExport::saveIntoProcIsOneReport()
 // survives every way out.
 void TestPictureExport::exportChangesNothing()
 {
-    optics::calc.xinc = -12345;
+    m_form->calculation.xinc = -12345;
     const ShownState state = shownState(*m_form);
     const QStringList pictures{QStringLiteral("reflection"), QStringLiteral("transmission"), QStringLiteral("chart")};
     for (const QString &which : pictures) {
@@ -488,7 +488,7 @@ void TestPictureExport::exportChangesNothing()
     savePicture(picture(QStringLiteral("chart")), m_folder->filePath(QStringLiteral("points.csv")));
     QCoreApplication::processEvents();
     QVERIFY(shownState(*m_form) == state);
-    QCOMPARE(optics::calc.xinc, -12345);
+    QCOMPARE(m_form->calculation.xinc, -12345);
 }
 
 void TestPictureExport::contextMenus_data()

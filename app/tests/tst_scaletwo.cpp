@@ -62,7 +62,7 @@ void TestScaleTwo::drawingAreas()
 
     // Halfway along, the red ray is there, in its colour, its edges blended.
     const QPoint meeting = reflection ? QPoint(300, 400) : QPoint(300, 200);
-    const QRgb halfway = picture.pixel(meeting + QPoint(optics::calc.xdif, optics::calc.ydif) + QPoint(1, 1));
+    const QRgb halfway = picture.pixel(meeting + QPoint(m_form->calculation.xdif, m_form->calculation.ydif) + QPoint(1, 1));
     QVERIFY2(qRed(halfway) == 255 && qGreen(halfway) < 96 && qBlue(halfway) < 96, qPrintable(QColor(halfway).name()));
 }
 

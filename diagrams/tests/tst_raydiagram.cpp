@@ -163,7 +163,7 @@ void TestRayDiagram::rays()
         run();
 
         const char *quantity = deviation ? "deviation" : "diffraction angle";
-        QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), incidentStart);
+        QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), incidentStart);
         QCOMPARE(tab.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
         QCOMPARE(tab.incidentLabel->pos(), incidentStart);
         const QStringList &texts = deviation ? deviations : angles;
@@ -180,7 +180,7 @@ void TestRayDiagram::rays()
         }
         if (ends.size() == 3) {
             QVERIFY(reports.texts().isEmpty());
-            QCOMPARE(QPoint(optics::calc.xdif, optics::calc.ydif), ends.back());
+            QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), ends.back());
         } else {
             QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
         }
@@ -221,22 +221,22 @@ void TestRayDiagram::fieldThatDoesNotParse()
     const QStringList captionsBefore = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
                                         tab.rayLabels[2]->caption()};
 
-    optics::calc.ntraits = -1;
-    optics::calc.lambdab = optics::calc.lambdav = optics::calc.lambdar = -1;
-    optics::calc.alpha = optics::calc.sinalpha = -1;
-    optics::calc.xinc = optics::calc.yinc = -1;
+    m_form->calculation.ntraits = -1;
+    m_form->calculation.lambdab = m_form->calculation.lambdav = m_form->calculation.lambdar = -1;
+    m_form->calculation.alpha = m_form->calculation.sinalpha = -1;
+    m_form->calculation.xinc = m_form->calculation.yinc = -1;
     setQuietly(tab.fields()[std::size_t(field)], text);
     ReportSpy reports;
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
 
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text)});
-    QCOMPARE(optics::calc.ntraits, field > 0 ? 1200 : -1);
-    QCOMPARE(optics::calc.lambdab, field > 1 ? 450.0f : -1.0f);
-    QCOMPARE(optics::calc.lambdav, field > 2 ? 550.0f : -1.0f);
-    QCOMPARE(optics::calc.lambdar, field > 3 ? 700.0f : -1.0f);
-    QCOMPARE(optics::calc.alpha, -1.0);
-    QCOMPARE(optics::calc.sinalpha, -1.0);
-    QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(-1, -1));
+    QCOMPARE(m_form->calculation.ntraits, field > 0 ? 1200 : -1);
+    QCOMPARE(m_form->calculation.lambdab, field > 1 ? 450.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdav, field > 2 ? 550.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdar, field > 3 ? 700.0f : -1.0f);
+    QCOMPARE(m_form->calculation.alpha, -1.0);
+    QCOMPARE(m_form->calculation.sinalpha, -1.0);
+    QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), QPoint(-1, -1));
     const QList<QPoint> labelsAfter = {tab.incidentLabel->pos(), tab.rayLabels[0]->pos(), tab.rayLabels[1]->pos(), tab.rayLabels[2]->pos()};
     const QStringList captionsAfter = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
                                        tab.rayLabels[2]->caption()};
@@ -266,8 +266,8 @@ void TestRayDiagram::transmissionTakesItsDimensionsFromTheReflectionArea()
 {
     m_form->pic->resize(500, 300);
     m_form->oncalcclick2(nullptr);
-    QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(300, -50));
-    QCOMPARE(QPoint(optics::calc.xdif, optics::calc.ydif), QPoint(132, 259));
+    QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), QPoint(300, -50));
+    QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), QPoint(132, 259));
 }
 
 void TestRayDiagram::calcButtonsRecompute()

@@ -17,14 +17,7 @@ namespace {
 
 RayDiagramInputs inputs(const char *lines, const char *blue, const char *alpha)
 {
-    return {lines, {blue, "550", "700"}, alpha, true, ",", QSize(600, 400)};
-}
-
-optics::CalcState centred()
-{
-    optics::CalcState state;
-    state.xcentre = 300;
-    return state;
+    return {lines, {blue, "550", "700"}, alpha, true, ",", QSize(600, 400), 300};
 }
 
 QString failureText(const RayDiagram &diagram)
@@ -83,7 +76,7 @@ void TestRayDiagramValue::shows()
     QFETCH(QList<QPoint>, labels);
     QFETCH(QStringList, captions);
 
-    optics::CalcState state = centred();
+    optics::CalcState state;
     const RayDiagram diagram = computeRayDiagram(reflection ? diagrams::reflection : diagrams::transmission,
                                                  inputs("1200", "450", qPrintable(alpha)), state);
 
@@ -142,7 +135,7 @@ void TestRayDiagramValue::stopsAtTheFailure()
     QFETCH(int, rays);
     QFETCH(QString, message);
 
-    optics::CalcState state = centred();
+    optics::CalcState state;
     state.beta = -7;
     const RayDiagram diagram = computeRayDiagram(
         diagrams::reflection, inputs(qPrintable(lines), qPrintable(blue), qPrintable(alpha)), state);
@@ -156,14 +149,17 @@ void TestRayDiagramValue::stopsAtTheFailure()
     }
 }
 
+// A computation writes only into the state it is handed, never into a
+// window's.
 void TestRayDiagramValue::leavesTheProgramStateAlone()
 {
-    optics::calc.xinc = -3;
-    optics::calc.ntraits = -3;
-    optics::CalcState state = centred();
+    optics::CalcState window;
+    window.xinc = -3;
+    window.ntraits = -3;
+    optics::CalcState state;
     computeRayDiagram(diagrams::transmission, inputs("1200", "450", "30"), state);
-    QCOMPARE(optics::calc.xinc, -3);
-    QCOMPARE(optics::calc.ntraits, -3);
+    QCOMPARE(window.xinc, -3);
+    QCOMPARE(window.ntraits, -3);
     QCOMPARE(QPoint(state.xinc, state.yinc), QPoint(200, 27));
 }
 
