@@ -17,8 +17,6 @@
 
 using namespace widgets;
 
-Q_DECLARE_METATYPE(QList<QPoint>)
-
 namespace {
 
 enum Diagram { Reflection, Transmission };
@@ -78,14 +76,7 @@ void TestRayDiagram::rays_data()
 // the defaults, so that the labels a failure leaves alone are known.
 void TestRayDiagram::rays()
 {
-    QFETCH(bool, reflection);
-    QFETCH(QString, alpha);
-    QFETCH(QString, blue);
-    QFETCH(QString, lines);
-    QFETCH(QPoint, incidentStart);
-    QFETCH(QList<QPoint>, ends);
-    QFETCH(QStringList, deviations);
-    QFETCH(QStringList, angles);
+    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
 
     const Diagram diagram = reflection ? Reflection : Transmission;
     const Tab tab = tabOf(*m_form, diagram);

@@ -13,8 +13,6 @@
 using diagrams::RayDiagram;
 using diagrams::RayDiagramInputs;
 
-Q_DECLARE_METATYPE(QList<QPoint>)
-
 namespace {
 
 RayDiagramInputs inputs(const char *lines, const char *blue, const char *alpha)
@@ -63,14 +61,7 @@ void TestRayDiagramValue::shows_data()
 // wavelength holds the rays before it and the failure.
 void TestRayDiagramValue::shows()
 {
-    QFETCH(bool, reflection);
-    QFETCH(QString, alpha);
-    QFETCH(QString, blue);
-    QFETCH(QString, lines);
-    QFETCH(QPoint, incidentStart);
-    QFETCH(QList<QPoint>, ends);
-    QFETCH(QStringList, deviations);
-    QFETCH(QStringList, angles);
+    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
     const RayGeometry &geometry = rayGeometry(reflection);
 
     for (const bool deviation : {true, false}) {

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raycases.h"
 
-#include <QList>
-#include <QStringList>
 #include <QTest>
 
 const RayGeometry &rayGeometry(bool reflection)
@@ -10,6 +8,19 @@ const RayGeometry &rayGeometry(bool reflection)
     static const RayGeometry reflected{{300, 400}, {{{0, 0}, {0, 0}, {0, 0}}}};
     static const RayGeometry transmitted{{300, 200}, {{{0, 10}, {-20, 10}, {-20, 10}}}};
     return reflection ? reflected : transmitted;
+}
+
+RayCase currentRayCase()
+{
+    QFETCH(bool, reflection);
+    QFETCH(QString, alpha);
+    QFETCH(QString, blue);
+    QFETCH(QString, lines);
+    QFETCH(QPoint, incidentStart);
+    QFETCH(QList<QPoint>, ends);
+    QFETCH(QStringList, deviations);
+    QFETCH(QStringList, angles);
+    return {reflection, alpha, blue, lines, incidentStart, ends, deviations, angles};
 }
 
 void addRayCaseRows()

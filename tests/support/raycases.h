@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -24,3 +27,17 @@ const RayGeometry &rayGeometry(bool reflection);
 // (QStringList), a row per case. A case with fewer than three ends fails on
 // the next wavelength.
 void addRayCaseRows();
+
+// The row the test function runs now, in the columns' order.
+struct RayCase
+{
+    bool reflection;
+    QString alpha;
+    QString blue;
+    QString lines;
+    QPoint incidentStart;
+    QList<QPoint> ends;
+    QStringList deviations;
+    QStringList angles;
+};
+RayCase currentRayCase();
