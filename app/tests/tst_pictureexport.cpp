@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildform.h"
-#include "picturechecks.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pdfcontents.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/seriestable.h"
+#include "tests/support/svgcontents.h"
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"

@@ -4,7 +4,7 @@
 #include "app/tests/slanteddiagram.h"
 
 #include "tests/support/guitestmain.h"
-#include "tests/support/picturecheck.h"
+#include "tests/support/pixels.h"
 
 #include "optics/calcstate.h"
 #include "widgets/tbitmap.h"
@@ -90,7 +90,7 @@ void TestScaleTwo::logoPaintsItsSharperArtwork()
     }
     QVERIFY(keyed > 0 && keyed < 92 * 90);
     QImage logoShown = shown.copy(QRect(at, QSize(92, 90)));
-    const int uneven = unevenBlocks(logoShown, QRect(0, 0, 46, 45));
+    const int uneven = checks::unevenBlocks(logoShown, QRect(0, 0, 46, 45));
     QVERIFY2(uneven > 100, qPrintable(QString::number(uneven)));
 }
 

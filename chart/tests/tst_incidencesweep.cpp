@@ -2,6 +2,7 @@
 #include "app/tests/buildform.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pixels.h"
 #include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
@@ -198,15 +199,8 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     const QImage shot = m_form->Chart1->grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() / 2, 0), toQColor(TChart::gradientTop));
     QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness() >= 250);
-    const auto count = [&shot](QColor colour) {
-        int n = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                n += shot.pixelColor(x, y) == colour;
-        return n;
-    };
     for (TColor colour : {clRed, clGreen, clBlue})
-        QVERIFY(count(toQColor(colour)) > 200);
+        QVERIFY(checks::countNear(shot, toQColor(colour)) > 200);
 }
 
 TALVIN_GUI_TEST_MAIN(TestIncidenceSweep)

@@ -9,6 +9,7 @@
 #include "xsession.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pixels.h"
 #include "tests/support/regionalsettings.h"
 
 #include "widgets/tchart.h"
@@ -140,7 +141,7 @@ QString TestDesktopIntegration::startProgram(const QString &name, const QProcess
     m_map->setWindowOrigin(m_windowRect.topLeft());
     const QRect field = m_map->onScreen(*m_map->form().lambb);
     m_shot = m_session->waitForScreen(
-        shotPath(name), [&](const QImage &shot) { return e2e::countNear(shot, field, cyan) > 0; }, screenSettledMs);
+        shotPath(name), [&](const QImage &shot) { return checks::countNear(shot, field, cyan) > 0; }, screenSettledMs);
     return m_shot.isNull() ? m_session->lastError() : QString();
 }
 
