@@ -2,64 +2,171 @@
 #include "filewriting.h"
 
 #include "writeerror.h"
+#include "writereason.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStorageInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace widgets {
 
 namespace {
 
-// Qt's own reasons are in English; the user reads the program's in French,
-// told from what the place is rather than from the system's error text.
-QString failureReason(const QFileInfo &file, bool opened, qint64 size)
+// Deep enough for any sane chain of links, as the kernel's own limit.
+constexpr int maxLinksFollowed = 40;
+
+// The name the user gave and the file it leads to: a link is followed to
+// its target, so that the link stays a link.
+struct WriteTarget
 {
-    if (file.isDir())
-        return QStringLiteral("c'est un dossier");
-    if (file.exists() && !file.isFile())
-        return QStringLiteral("ce n'est pas un fichier ordinaire");
-    QFileInfo folder(file.absolutePath());
-    if (!folder.exists()) {
-        QFileInfo existing = folder;
-        while (!existing.exists() && !existing.isRoot())
-            existing.setFile(existing.absolutePath());
-        if (existing.exists() && !existing.isDir())
-            return QStringLiteral("'%1' n'est pas un dossier").arg(existing.absoluteFilePath());
-        return QStringLiteral("le dossier '%1' n'existe pas").arg(folder.absoluteFilePath());
+    QString typed;
+    QString written;
+
+    bool throughLink() const { return written != QFileInfo(typed).absoluteFilePath(); }
+    QByteArray native() const { return QFile::encodeName(written); }
+};
+
+[[noreturn]] void fail(const WriteTarget &target, const QString &reason)
+{
+    const QString typed = QDir::toNativeSeparators(QFileInfo(target.typed).absoluteFilePath());
+    if (target.throughLink()) {
+        throw WriteError(QCoreApplication::translate("FileWriting",
+                                                     "Impossible d'enregistrer le fichier '%1' (lien vers '%2') : %3")
+                             .arg(typed, QDir::toNativeSeparators(target.written), reason));
     }
-    if (!folder.isDir())
-        return QStringLiteral("'%1' n'est pas un dossier").arg(folder.absoluteFilePath());
-    if (!opened)
-        return QStringLiteral("l'écriture dans le dossier '%1' est refusée").arg(folder.absoluteFilePath());
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isValid() && storage.bytesAvailable() < size)
-        return QStringLiteral("le disque est plein");
-    return QStringLiteral("l'écriture a échoué");
+    throw WriteError(
+        QCoreApplication::translate("FileWriting", "Impossible d'enregistrer le fichier '%1' : %2").arg(typed, reason));
 }
 
-[[noreturn]] void fail(const QString &fileName, bool opened, qint64 size)
+[[noreturn]] void fail(const WriteTarget &target, WriteStep step, int error)
 {
-    const QFileInfo file(fileName);
-    throw WriteError(QStringLiteral("Impossible d'enregistrer le fichier '%1' : %2")
-                         .arg(QDir::toNativeSeparators(file.absoluteFilePath()), failureReason(file, opened, size)));
+    fail(target, writeFailureReason(step, error, target.written));
 }
 
+WriteTarget followLinks(const QString &fileName)
+{
+    WriteTarget target{fileName, QFileInfo(fileName).absoluteFilePath()};
+    for (int followed = 0; QFileInfo(target.written).isSymLink(); ++followed) {
+        if (followed == maxLinksFollowed)
+            fail(target, WriteStep::Inspect, ELOOP);
+        target.written = QFileInfo(target.written).symLinkTarget();
+    }
+    return target;
+}
+
+// The file beside the target that becomes it once complete; removed unless
+// it did.
+class TemporaryFile
+{
+public:
+    TemporaryFile(const WriteTarget &target, mode_t mode)
+        : m_target(target)
+    {
+        const QString folder = QFileInfo(target.written).absolutePath();
+        // A short hidden name, so that a name near the length limit still
+        // has its temporary file.
+        for (int attempt = 0; m_descriptor < 0; ++attempt) {
+            m_path = QFile::encodeName(folder + QStringLiteral("/.talvin-")
+                                       + QString::number(QRandomGenerator::global()->generate(), 36));
+            m_descriptor = ::open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+            if (m_descriptor < 0 && (errno != EEXIST || attempt == 100))
+                fail(target, WriteStep::Create, errno);
+        }
+    }
+
+    ~TemporaryFile()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        if (!m_renamed)
+            ::unlink(m_path.constData());
+    }
+
+    TemporaryFile(const TemporaryFile &) = delete;
+    TemporaryFile &operator=(const TemporaryFile &) = delete;
+
+    // Every byte is checked down to the disk: a short write, a failed
+    // flush or close is a failure, never a cut file.
+    void write(const QByteArray &contents)
+    {
+        const char *next = contents.constData();
+        std::size_t left = std::size_t(contents.size());
+        while (left > 0) {
+            const ssize_t written = ::write(m_descriptor, next, left);
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                fail(m_target, WriteStep::Write, written < 0 ? errno : EIO);
+            next += written;
+            left -= std::size_t(written);
+        }
+        if (::fsync(m_descriptor) != 0)
+            fail(m_target, WriteStep::Write, errno);
+        const int descriptor = std::exchange(m_descriptor, -1);
+        if (::close(descriptor) != 0)
+            fail(m_target, WriteStep::Write, errno);
+    }
+
+    void keepMode(mode_t mode)
+    {
+        ::fchmod(m_descriptor, mode);
+    }
+
+    void replaceTarget()
+    {
+        if (::rename(m_path.constData(), m_target.native().constData()) != 0)
+            fail(m_target, WriteStep::Replace, errno);
+        m_renamed = true;
+    }
+
+private:
+    const WriteTarget &m_target;
+    QByteArray m_path;
+    int m_descriptor = -1;
+    bool m_renamed = false;
+};
+
+}
+
+void failToWrite(const QString &fileName, WriteStep step, int error)
+{
+    fail(WriteTarget{fileName, QFileInfo(fileName).absoluteFilePath()}, step, error);
 }
 
 void writeWholeFile(const QString &fileName, const QByteArray &contents)
 {
+    const WriteTarget target = followLinks(fileName);
+    struct stat existing {};
+    const bool exists = ::stat(target.native().constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        fail(target, WriteStep::Inspect, errno);
+    if (exists && S_ISDIR(existing.st_mode))
+        fail(target, WriteStep::Inspect, EISDIR);
     // The temporary file would replace a device or a pipe of that name, not
     // write into it: /dev/null itself, for a user allowed to.
-    const QFileInfo existing(fileName);
-    if (existing.exists() && !existing.isFile() && !existing.isDir())
-        fail(fileName, false, contents.size());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(fileName, false, contents.size());
-    if (file.write(contents) != contents.size() || !file.commit())
-        fail(fileName, true, contents.size());
+    if (exists && !S_ISREG(existing.st_mode))
+        fail(target, notRegularFileReason());
+    if (exists) {
+        // A file the user may not write is not replaced, though its folder
+        // would allow it.
+        const int probe = ::open(target.native().constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (probe < 0)
+            fail(target, WriteStep::OpenFile, errno);
+        ::close(probe);
+    }
+    TemporaryFile file(target, 0666);
+    if (exists)
+        file.keepMode(existing.st_mode & 07777);
+    file.write(contents);
+    file.replaceTarget();
 }
 
 }

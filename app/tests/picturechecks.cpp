@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <charconv>
 #include <cstdlib>
 
 namespace checks {
@@ -163,7 +164,11 @@ QString tableMatchesSeries(const QString &table, const std::array<const widgets:
             }
             QString readable = cell;
             readable.replace(decimal, QStringLiteral("."));
-            const float value = std::strtof(readable.toLatin1().constData(), nullptr);
+            // The C library's reading follows the locale Qt set from the
+            // environment: under a French one it stops at the point.
+            const QByteArray digits = readable.toLatin1();
+            float value = 0;
+            std::from_chars(digits.constData(), digits.constData() + digits.size(), value);
             if (value != static_cast<float>(points[incidence].y()) || points[incidence].x() != incidence)
                 return QStringLiteral("row %1, column %2: '%3' for %4")
                     .arg(incidence)
