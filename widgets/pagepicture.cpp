@@ -4,6 +4,7 @@
 #include "filewriting.h"
 #include "pipecollector.h"
 #include "pngencoding.h"
+#include "unshapedtext.h"
 #include "writeerror.h"
 
 #include <QBuffer>
@@ -78,6 +79,7 @@ QByteArray picturePdf(const PagePicture &picture)
     const QSizeF points = QSizeF(picture.area.size()) * 72.0 / logicalDpi;
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const UnshapedText asTyped(picture.page);
     QPainter painter(&writer);
     renderPicture(picture, painter);
     painter.end();
