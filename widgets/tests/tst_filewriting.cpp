@@ -147,6 +147,10 @@ public:
             ::umount2(m_mountPoint.constData(), MNT_DETACH);
     }
     bool isMounted() const { return m_mounted; }
+    bool makeReadOnly()
+    {
+        return ::mount("tmpfs", m_mountPoint.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
     QString error() const { return QString::fromLocal8Bit(std::strerror(m_error)); }
 
 private:
@@ -397,27 +401,32 @@ void TestFileWriting::fullFileSystem_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("existing");
-    for (const char *kind : {"no byte left", "no inode left"}) {
+    QTest::addColumn<QString>("reason");
+    const QList<std::pair<const char *, const char *>> kinds{{"no byte left", "le disque est plein"},
+                                                             {"no inode left", "le disque est plein"},
+                                                             {"read-only", "le système de fichiers est en lecture seule"}};
+    for (const auto &[kind, reason] : kinds) {
         for (const int size : sizes) {
             for (const bool existing : {false, true})
                 QTest::addRow("%s, %d bytes, %s", kind, size, existing ? "over a file" : "new")
-                    << QString::fromLatin1(kind) << size << existing;
+                    << QString::fromLatin1(kind) << size << existing << QString::fromUtf8(reason);
         }
     }
 }
 
 // A real full disk, which only root can make here: a small file system of
-// its own, filled.
+// its own, filled, or mounted read-only.
 void TestFileWriting::fullFileSystem()
 {
     QFETCH(QString, kind);
     QFETCH(int, size);
     QFETCH(bool, existing);
+    QFETCH(QString, reason);
     if (::geteuid() != 0)
         QSKIP("mounting a small file system needs root");
     const QString tiny = path(QStringLiteral("tiny"));
     const bool inodes = kind == QLatin1String("no inode left");
-    const SmallFileSystem mounted(tiny, inodes ? "size=1m,nr_inodes=8" : "size=64k");
+    SmallFileSystem mounted(tiny, inodes ? "size=1m,nr_inodes=8" : "size=64k");
     if (!mounted.isMounted())
         QSKIP(qPrintable(QStringLiteral("no tmpfs could be mounted: ") + mounted.error()));
     const QString target = tiny + QStringLiteral("/picture.pdf");
@@ -425,11 +434,13 @@ void TestFileWriting::fullFileSystem()
         writeFile(target, oldContents);
     if (inodes)
         fillInodes(tiny);
+    else if (kind == QLatin1String("read-only"))
+        QVERIFY(mounted.makeReadOnly());
     else
         fillBytes(tiny);
     const QByteArray contents = contentsOfSize(size);
     checkFailure([&]() { writeWholeFile(target, contents); },
-                 QStringLiteral("Impossible d'enregistrer le fichier '%1' : le disque est plein.").arg(target), target,
+                 QStringLiteral("Impossible d'enregistrer le fichier '%1' : %2.").arg(target, reason), target,
                  existing);
 }
 
