@@ -23,6 +23,9 @@ class TRadioButton;
 class TShape;
 class TTabSheet;
 class TUpDown;
+}
+
+namespace pictures {
 struct PagePicture;
 }
 
@@ -143,7 +146,7 @@ private:
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;
     // The picture of the control that asks, or of the shown page.
-    widgets::PagePicture pictureOf(QObject *Sender) const;
+    pictures::PagePicture pictureOf(QObject *Sender) const;
 };
 
 // The one main window, set as soon as it exists.

@@ -3,6 +3,7 @@
 
 #include "tapplication.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -87,7 +88,10 @@ void TChart::setLeftAxisTitle(const QString &title)
 
 void TChart::contextMenuEvent(QContextMenuEvent *event)
 {
-    PictureMenu.popup(this, event);
+    if (PictureMenu)
+        PictureMenu(this, event);
+    else
+        event->ignore();
 }
 
 // Points change in bursts of hundreds; the curves and the range follow once,

@@ -4,6 +4,7 @@
 #include "accessiblelink.h"
 #include "tapplication.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -58,7 +59,10 @@ void TImage::paintEvent(QPaintEvent *)
 
 void TImage::contextMenuEvent(QContextMenuEvent *event)
 {
-    PictureMenu.popup(this, event);
+    if (PictureMenu)
+        PictureMenu(this, event);
+    else
+        event->ignore();
 }
 
 void TImage::mouseMoveEvent(QMouseEvent *event)

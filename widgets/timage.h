@@ -3,7 +3,6 @@
 
 #include "events.h"
 #include "tcanvas.h"
-#include "tpicturemenu.h"
 
 #include <QWidget>
 
@@ -41,7 +40,8 @@ public:
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
-    TPictureMenu PictureMenu;
+    // A right click on the control; unset, the click goes to the parent.
+    TContextPopupEvent PictureMenu;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -8,8 +8,8 @@
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 #include "optics/calcstate.h"
-#include "widgets/pagepicture.h"
-#include "widgets/picturefile.h"
+#include "pictures/pagepicture.h"
+#include "pictures/picturefile.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
@@ -37,6 +37,7 @@
 #include <sys/stat.h>
 #include <functional>
 
+using namespace pictures;
 using namespace widgets;
 
 namespace {

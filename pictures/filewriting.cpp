@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QLegend>
 #include <QWidget>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 

@@ -9,7 +9,7 @@
 class QChart;
 class QWidget;
 
-namespace widgets {
+namespace pictures {
 
 // For as long as it lives, the text on a page is drawn letter by letter,
 // without the ligatures shaping would form ("ﬂ" for "fl"): a PDF keeps the

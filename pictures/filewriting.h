@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace widgets {
+namespace pictures {
 
 // Writes the whole file or nothing: the contents go to a temporary file
 // beside it that replaces it only once every byte is on the disk. A link is

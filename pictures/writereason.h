@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace widgets {
+namespace pictures {
 
 // The call of a whole-file write that failed: the same system error means
 // a different thing at each (a refusal to open the file is the file's, a

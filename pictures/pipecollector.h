@@ -6,7 +6,7 @@
 
 #include <thread>
 
-namespace widgets {
+namespace pictures {
 
 // A file name that collects in memory whatever is written to it: the
 // writing end of a pipe, drained as it is written, by a thread of its own.

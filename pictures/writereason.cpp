@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 

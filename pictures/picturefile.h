@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace widgets {
+namespace pictures {
 
 // The filters a save dialog offers for the picture, PNG first; the table's
 // only where the picture has one.

@@ -6,7 +6,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace widgets {
+namespace pictures {
 
 int PipeCollector::open()
 {

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/reportspy.h"
 
-#include "widgets/filewriting.h"
-#include "widgets/pagepicture.h"
+#include "pictures/filewriting.h"
+#include "pictures/pagepicture.h"
 #include "widgets/tapplication.h"
 
 #include <QDirIterator>
@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+using namespace pictures;
 using namespace widgets;
 
 namespace {

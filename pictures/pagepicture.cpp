@@ -18,7 +18,7 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 
