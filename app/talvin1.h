@@ -23,6 +23,9 @@ class TRadioButton;
 class TShape;
 class TTabSheet;
 class TUpDown;
+}
+
+namespace pictures {
 struct PagePicture;
 }
 
@@ -174,7 +177,7 @@ private:
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;
     // The picture of the control that asks, or of the shown page.
-    widgets::PagePicture pictureOf(QObject *Sender) const;
+    pictures::PagePicture pictureOf(QObject *Sender) const;
 
     // Reflection, then transmission.
     std::array<RayTab, 2> m_rayTabs;

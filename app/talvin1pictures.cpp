@@ -6,7 +6,8 @@
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 
-#include "widgets/pictureactions.h"
+#include "pictures/pictureactions.h"
+#include "pictures/tpicturemenu.h"
 #include "widgets/tchart.h"
 #include "widgets/timage.h"
 #include "widgets/tpagecontrol.h"
@@ -20,7 +21,7 @@ void TForm1::wirePictureExport()
     const auto notify = [this](void (TForm1::*handler)(QObject *)) {
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
-    const widgets::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
+    const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
                                      notify(&TForm1::onprintpicture)};
     for (const RayTab &tab : m_rayTabs)
         tab.drawing->PictureMenu = menu;
@@ -31,7 +32,7 @@ void TForm1::wirePictureExport()
 }
 
 // The ray tabs and, beside them, the chart tab are the table of pictures.
-widgets::PagePicture TForm1::pictureOf(QObject *Sender) const
+pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
     const bool fromControl =
@@ -47,15 +48,15 @@ widgets::PagePicture TForm1::pictureOf(QObject *Sender) const
 
 void TForm1::oncopypicture(QObject *Sender)
 {
-    widgets::copyPicture(pictureOf(Sender));
+    pictures::copyPicture(pictureOf(Sender));
 }
 
 void TForm1::onsavepicture(QObject *Sender)
 {
-    widgets::savePictureAs(this, pictureOf(Sender));
+    pictures::savePictureAs(this, pictureOf(Sender));
 }
 
 void TForm1::onprintpicture(QObject *Sender)
 {
-    widgets::printPictureAs(this, pictureOf(Sender));
+    pictures::printPictureAs(this, pictureOf(Sender));
 }

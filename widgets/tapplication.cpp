@@ -3,8 +3,6 @@
 
 #include "accessiblefactory.h"
 
-#include "optics/errors.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -17,18 +15,6 @@ namespace widgets {
 
 namespace {
 TApplication *theApplication = nullptr;
-
-// The program's own failures carry their whole message: a field's text in
-// it may hold NUL characters, at which what() would stop.
-QString messageOf(const std::exception &error)
-{
-    if (const auto *failure = dynamic_cast<const optics::Error *>(&error)) {
-        const std::string_view message = failure->message();
-        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    }
-    return QString::fromUtf8(error.what());
-}
-
 }
 
 TApplication::TApplication()
@@ -60,7 +46,8 @@ QString TApplication::reportText(const QString &message)
 
 void TApplication::handleException(const std::exception &error) noexcept
 {
-    const QString text = reportText(messageOf(error));
+    const QString text =
+        reportText(m_messageReader ? m_messageReader(error) : QString::fromUtf8(error.what()));
     cancelMouseCapture();
     if (m_errorSink) {
         m_errorSink(m_title, text);

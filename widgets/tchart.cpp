@@ -4,6 +4,7 @@
 #include "menukey.h"
 #include "tapplication.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -89,7 +90,10 @@ void TChart::setLeftAxisTitle(const QString &title)
 
 void TChart::contextMenuEvent(QContextMenuEvent *event)
 {
-    PictureMenu.popup(this, event);
+    if (PictureMenu)
+        PictureMenu(this, event);
+    else
+        event->ignore();
 }
 
 void TChart::focusInEvent(QFocusEvent *event)

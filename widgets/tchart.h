@@ -4,7 +4,7 @@
 #include "focusframe.h"
 #include "tcolor.h"
 #include "tlineseries.h"
-#include "tpicturemenu.h"
+#include "events.h"
 
 #include <QChartView>
 
@@ -39,7 +39,8 @@ public:
 
     static constexpr TColor gradientTop = 0xE4E4E4;
 
-    TPictureMenu PictureMenu;
+    // A right click on the control; unset, the click goes to the parent.
+    TContextPopupEvent PictureMenu;
 
 protected:
     void changeEvent(QEvent *event) override;

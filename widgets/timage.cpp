@@ -5,6 +5,7 @@
 #include "menukey.h"
 #include "tapplication.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -84,7 +85,10 @@ void TImage::keyPressEvent(QKeyEvent *event)
 
 void TImage::contextMenuEvent(QContextMenuEvent *event)
 {
-    PictureMenu.popup(this, event);
+    if (PictureMenu)
+        PictureMenu(this, event);
+    else
+        event->ignore();
 }
 
 void TImage::mouseMoveEvent(QMouseEvent *event)

@@ -4,7 +4,6 @@
 #include "events.h"
 #include "focusframe.h"
 #include "tcanvas.h"
-#include "tpicturemenu.h"
 
 #include <QWidget>
 
@@ -43,7 +42,8 @@ public:
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
-    TPictureMenu PictureMenu;
+    // A right click on the control; unset, the click goes to the parent.
+    TContextPopupEvent PictureMenu;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace widgets {
+namespace pictures {
 
 // A picture or a table that could not be written out: the message, in
 // French, names the file and the reason.

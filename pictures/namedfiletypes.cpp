@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-namespace widgets {
+namespace pictures {
 
 QIcon NamedFileTypes::icon(const QFileInfo &info) const
 {

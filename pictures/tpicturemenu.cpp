@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tpicturemenu.h"
 
-#include "tapplication.h"
+#include "widgets/tapplication.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -9,7 +9,7 @@
 #include <array>
 #include <utility>
 
-namespace widgets {
+namespace pictures {
 
 void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
 {
@@ -17,7 +17,7 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
         event->ignore();
         return;
     }
-    const std::array<std::pair<QString, const TNotifyEvent *>, 3> entries{{
+    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 3> entries{{
         {QStringLiteral("Copier l'image"), &OnCopy},
         {QStringLiteral("Enregistrer sous…"), &OnSave},
         {QStringLiteral("Imprimer…"), &OnPrint},
@@ -31,8 +31,8 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
     const QAction *chosen = menu.exec(event->globalPos());
     if (!chosen)
         return;
-    const TNotifyEvent &handler = *entries[chosen->data().value<std::size_t>()].second;
-    TApplication::instance().runReported([owner, &handler]() { handler(owner); });
+    const widgets::TNotifyEvent &handler = *entries[chosen->data().value<std::size_t>()].second;
+    widgets::TApplication::instance().runReported([owner, &handler]() { handler(owner); });
 }
 
 }

@@ -3,7 +3,7 @@
 
 #include <QFileIconProvider>
 
-namespace widgets {
+namespace pictures {
 
 // A file dialog's icons and type names, told from an entry's name and kind
 // alone. Qt's own provider reads a file to tell its type, and the read of a

@@ -4,7 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 
-namespace widgets {
+namespace pictures {
 
 // An opaque image as a PNG file, lossless, written for speed: zlib's fastest
 // level and no filtering. On these mostly flat pictures that costs a fifth to

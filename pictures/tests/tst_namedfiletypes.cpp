@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "widgets/namedfiletypes.h"
+#include "pictures/namedfiletypes.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -37,9 +37,9 @@ void TestNamedFileTypes::typeFromTheNameAlone()
     QTemporaryDir folder;
     QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(name), "PNG");
     const QFileInfo file(folder.filePath(name));
-    QCOMPARE(widgets::NamedFileTypes().type(file), type);
-    QVERIFY(!widgets::NamedFileTypes().icon(file).isNull());
-    QVERIFY(!widgets::NamedFileTypes().icon(QFileInfo(folder.path())).isNull());
+    QCOMPARE(pictures::NamedFileTypes().type(file), type);
+    QVERIFY(!pictures::NamedFileTypes().icon(file).isNull());
+    QVERIFY(!pictures::NamedFileTypes().icon(QFileInfo(folder.path())).isNull());
 }
 
 // A read of /proc/kmsg waits for the next kernel message, which may never
@@ -49,7 +49,7 @@ void TestNamedFileTypes::fileThatNeverEndsIsNotRead()
     auto answered = std::make_shared<std::atomic_bool>(false);
     // Detached: were it to hang, it must not hold the test's exit.
     std::thread([answered]() {
-        widgets::NamedFileTypes().type(QFileInfo(QStringLiteral("/proc/kmsg")));
+        pictures::NamedFileTypes().type(QFileInfo(QStringLiteral("/proc/kmsg")));
         *answered = true;
     }).detach();
     QTRY_VERIFY_WITH_TIMEOUT(*answered, 5000);

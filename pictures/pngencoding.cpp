@@ -6,7 +6,7 @@
 #include <csetjmp>
 #include <new>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 

@@ -12,7 +12,7 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-namespace widgets {
+namespace pictures {
 
 // A picture the user can take out of the program: a rectangle of a page, with
 // whatever lies on it (drawing, bars, labels) as the user sees it, cut off at

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace widgets {
+namespace pictures {
 
 // Puts the picture on the clipboard as image/png, at twice its logical size,
 // and as image/svg+xml.

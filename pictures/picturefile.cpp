@@ -4,12 +4,13 @@
 #include "filewriting.h"
 #include "writeerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <vector>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 
@@ -47,6 +48,17 @@ const FileFormat *formatNamed(const std::vector<FileFormat> &formats, const QStr
     return nullptr;
 }
 
+// Dots and spaces ending a name are a slip of the keyboard, not part of
+// the name the user meant; a name of nothing else is left as typed.
+QString withoutTrailingSlips(const QString &fileName)
+{
+    qsizetype end = fileName.size();
+    while (end > 0 && (fileName[end - 1] == QLatin1Char('.') || fileName[end - 1] == QLatin1Char(' ')))
+        --end;
+    const bool nameLeft = end > 0 && fileName[end - 1] != QLatin1Char('/');
+    return nameLeft ? fileName.left(end) : fileName;
+}
+
 }
 
 QStringList saveFilters(const PagePicture &picture)
@@ -57,9 +69,10 @@ QStringList saveFilters(const PagePicture &picture)
     return filters;
 }
 
-QString withChosenExtension(const QString &fileName, const QString &chosenFilter, const PagePicture &picture)
+QString withChosenExtension(const QString &typed, const QString &chosenFilter, const PagePicture &picture)
 {
     const std::vector<FileFormat> formats = formatsOf(picture);
+    const QString fileName = withoutTrailingSlips(typed);
     if (formatNamed(formats, fileName))
         return fileName;
     for (const FileFormat &format : formats) {
@@ -77,8 +90,8 @@ void savePicture(const PagePicture &picture, const QString &fileName)
         QStringList extensions;
         for (const FileFormat &known : formats)
             extensions << QLatin1Char('.') + known.extension;
-        throw WriteError(QStringLiteral("Impossible d'enregistrer le fichier '%1' : "
-                                        "son extension n'est pas l'une de %2")
+        throw WriteError(QCoreApplication::translate("FileWriting", "Impossible d'enregistrer le fichier '%1' : "
+                                                                    "son extension n'est pas l'une de %2")
                              .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()),
                                   extensions.join(QStringLiteral(", "))));
     }

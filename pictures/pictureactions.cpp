@@ -12,7 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace widgets {
+namespace pictures {
 
 void copyPicture(const PagePicture &picture)
 {

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagepicture.h"
 
+#include "filewriting.h"
+#include "pipecollector.h"
 #include "pngencoding.h"
+#include "unshapedtext.h"
 #include "writeerror.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QWidget>
 
-namespace widgets {
+namespace pictures {
 
 namespace {
 
@@ -74,18 +79,20 @@ QByteArray picturePdf(const PagePicture &picture)
     const QSizeF points = QSizeF(picture.area.size()) * 72.0 / logicalDpi;
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const UnshapedText asTyped(picture.page);
     QPainter painter(&writer);
     renderPicture(picture, painter);
     painter.end();
     return pdf;
 }
 
-void printPicture(const PagePicture &picture, QPrinter &printer)
+namespace {
+
+void paintFitted(const PagePicture &picture, QPrinter &printer, const QString &shownName)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        throw WriteError(QStringLiteral("Impossible d'imprimer sur '%1'").arg(target));
+        throw WriteError(QCoreApplication::translate("PagePicture", "Impossible d'imprimer sur '%1'").arg(shownName));
     }
     const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()));
     const QSizeF size(picture.area.size());
@@ -99,6 +106,28 @@ void printPicture(const PagePicture &picture, QPrinter &printer)
     painter.setClipRect(target);
     QSvgRenderer vectors(pictureSvg(picture));
     vectors.render(&painter, target);
+}
+
+}
+
+void printPicture(const PagePicture &picture, QPrinter &printer)
+{
+    const QString fileName = printer.outputFileName();
+    if (fileName.isEmpty()) {
+        paintFitted(picture, printer, printer.printerName());
+        return;
+    }
+    // Qt's printer writes its file through a buffer and loses the failure
+    // of its last flush: a full disk would leave a cut or empty file,
+    // unreported. It writes into a pipe instead, and the document is written
+    // whole, every byte checked.
+    PipeCollector document;
+    if (const int error = document.open())
+        failToWrite(fileName, WriteStep::Create, error);
+    printer.setOutputFileName(document.writingEnd());
+    const auto restore = qScopeGuard([&printer, &fileName]() { printer.setOutputFileName(fileName); });
+    paintFitted(picture, printer, fileName);
+    writeWholeFile(fileName, document.collected());
 }
 
 }
