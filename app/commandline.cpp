@@ -1,19 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
+#include "qtarguments.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
 
 constexpr char programName[] = "talvin";
+constexpr qsizetype shownLength = 80;
 
-void print(std::FILE *stream, const QString &text)
+// Whether the text reached the stream whole: a full disk or a closed pipe
+// shows only at the flush.
+bool print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
 }
 
 // Qt's single-dash words (-style, -reverse) are read as one option each, so
@@ -38,39 +46,120 @@ struct TalvinOptions
     }
 };
 
+int answer(const QString &text)
+{
+    if (print(stdout, text))
+        return 0;
+    const int error = errno;
+    print(stderr, QCoreApplication::translate("CommandLine",
+                                              "Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
+                          .arg(QString::fromLocal8Bit(std::strerror(error)))
+                      + QLatin1Char('\n'));
+    return 1;
 }
 
-std::optional<int> answerInformationRequest(int argc, char *argv[])
+QString escaped(char32_t character)
+{
+    switch (character) {
+    case U'\n':
+        return QStringLiteral("\\n");
+    case U'\r':
+        return QStringLiteral("\\r");
+    case U'\t':
+        return QStringLiteral("\\t");
+    default:
+        break;
+    }
+    if (QChar::category(character) == QChar::Other_Control)
+        return QStringLiteral("\\x%1").arg(uint(character), 2, 16, QLatin1Char('0'));
+    return QString::fromUcs4(&character, 1);
+}
+
+// An argument as a message quotes it: cut to a line's length and its control
+// characters written as escapes, so that neither a huge argument nor an
+// escape sequence floods or repaints the terminal.
+QString shownArgument(const QString &argument)
+{
+    QString shown;
+    for (const uint character : argument.toUcs4()) {
+        const QString piece = escaped(char32_t(character));
+        if (shown.size() + piece.size() > shownLength)
+            return shown + QChar(0x2026);
+        shown += piece;
+    }
+    return shown;
+}
+
+// The parser's own wording, so that Qt's translations of it apply; only the
+// arguments are quoted as shown.
+QString problemWith(const QCommandLineParser &parser, const QtArguments &qt)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.size() == 1)
+        return QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'.")
+            .arg(shownArgument(unknown.constFirst()));
+    if (!unknown.isEmpty()) {
+        QStringList shown;
+        for (const QString &name : unknown)
+            shown << shownArgument(name);
+        return QCoreApplication::translate("QCommandLineParser", "Unknown options: %1.")
+            .arg(shown.join(QStringLiteral(", ")));
+    }
+    // Past unknown options, the parser names only options it knows.
+    if (!parser.errorText().isEmpty())
+        return parser.errorText();
+    if (!qt.missingValue.isEmpty())
+        return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(qt.missingValue);
+    if (!parser.positionalArguments().isEmpty())
+        return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+            .arg(shownArgument(parser.positionalArguments().constFirst()));
+    return {};
+}
+
+int refuse(const QString &problem)
+{
+    print(stderr, QStringLiteral("%1: %2\n%3\n")
+                      .arg(QLatin1String(programName), problem,
+                           QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.")
+                               .arg(QLatin1String(programName))));
+    return 1;
+}
+
+// Without a display Qt aborts. Unless a platform or a display is named, Qt
+// looks for X or Wayland through these variables; a platform named (such as
+// offscreen, which needs no display) is Qt's to judge.
+bool displayToBeFound(const QtArguments &qt)
+{
+    return qt.given.contains(QLatin1String("platform")) || qt.given.contains(QLatin1String("display"))
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+           || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}
+
+std::optional<int> readCommandLine(int argc, char *argv[])
 {
     // Copies: the application object may take arguments out of what it is
     // given, and Qt's own application reads them all again afterwards.
     int count = argc;
     std::vector<char *> arguments(argv, argv + argc + 1);
     const QCoreApplication core(count, arguments.data());
+    const QtArguments qt = separateQtArguments(QCoreApplication::arguments());
     TalvinOptions options;
-    // Qt's options are unknown here; they are Qt's to judge once it runs.
-    options.parser.parse(QCoreApplication::arguments());
-    if (options.parser.isSet(options.help)) {
-        print(stdout, options.parser.helpText());
-        return 0;
-    }
-    if (options.parser.isSet(options.version)) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QStringLiteral(TALVIN_VERSION)));
-        return 0;
+    options.parser.parse(qt.rest);
+    // First: the parser counts "--version=3" as --version given.
+    if (const QString problem = problemWith(options.parser, qt); !problem.isEmpty())
+        return refuse(problem);
+    if (options.parser.isSet(options.help))
+        return answer(options.parser.helpText());
+    if (options.parser.isSet(options.version))
+        return answer(QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QStringLiteral(TALVIN_VERSION)));
+    if (!displayToBeFound(qt)) {
+        print(stderr, QCoreApplication::translate(
+                          "CommandLine",
+                          "Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY).")
+                          + QLatin1Char('\n'));
+        return 1;
     }
     return std::nullopt;
-}
-
-std::optional<int> refuseUnknownArguments(const QStringList &arguments)
-{
-    TalvinOptions options;
-    QString problem;
-    if (!options.parser.parse(arguments))
-        problem = options.parser.errorText();
-    else if (!options.parser.positionalArguments().isEmpty())
-        problem = QStringLiteral("Unexpected argument '%1'.").arg(options.parser.positionalArguments().constFirst());
-    if (problem.isEmpty())
-        return std::nullopt;
-    print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for the options.\n").arg(QLatin1String(programName), problem));
-    return 1;
 }

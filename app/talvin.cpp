@@ -10,12 +10,10 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> answered = answerInformationRequest(argc, argv))
-        return *answered;
+    if (const std::optional<int> stop = readCommandLine(argc, argv))
+        return *stop;
     QApplication qtApplication(argc, argv);
     installTranslations(qtApplication);
-    if (const std::optional<int> refused = refuseUnknownArguments(QApplication::arguments()))
-        return *refused;
     widgets::TApplication application;
     prepareApplication(application);
     TForm1 window;

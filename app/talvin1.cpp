@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "talvin1.h"
 
+#include "accessiblenames.h"
+#include "chartdescription.h"
+#include "diagramdescription.h"
 #include "keyfilter.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
@@ -17,18 +20,60 @@
 #include "widgets/tradiobutton.h"
 #include "widgets/tupdown.h"
 
-#include "optics/calcstate.h"
 #include "optics/numerics.h"
 
 TForm1 *Form1 = nullptr;
+
+namespace {
+
+// Each ray tab's handlers, reflection then transmission.
+struct RayTabHandlers
+{
+    void (TForm1::*calc)(QObject *);
+    void (TForm1::*incidenceChange)(QObject *);
+    void (TForm1::*leaveCopied)(QObject *);
+    void (TForm1::*deviation)(QObject *);
+    void (TForm1::*diffraction)(QObject *);
+};
+
+const std::array<RayTabHandlers, 2> rayTabHandlers = {{
+    {&TForm1::comcalcclick, &TForm1::ontextchange, &TForm1::onlambexit, &TForm1::optdevClick,
+     &TForm1::onoptdispclick},
+    {&TForm1::oncalcclick2, &TForm1::onalpha2change, &TForm1::onlambbexit, &TForm1::onoptdev2click,
+     &TForm1::onoptdisp2click},
+}};
+
+void copyParameters(const RayTab &from, const RayTab &to)
+{
+    const auto source = from.copiedFields();
+    const auto target = to.copiedFields();
+    for (std::size_t i = 0; i < source.size(); ++i)
+        target[i]->assignText(source[i]->text());
+}
+
+}
 
 TForm1::TForm1()
 {
     Form1 = this;
     buildLayout();
+    nameTabs();
     wireEvents();
+    nameControls(*this);
     // An error while preparing the window is reported, and start-up goes on.
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });
+}
+
+void TForm1::nameTabs()
+{
+    m_rayTabs = {{
+        {&diagrams::reflection, TabSheet1, pic, talvin, "talvin-reflexion", ntxt, {lambb, lambv, lambr}, alphatxt,
+         updown, comcalc, etikincident, {etikbleu, etikvert, etikrouge}, optdev, optdisp},
+        {&diagrams::transmission, TabSheet3, pic2, Shape2, "talvin-transmission", n2txt, {lambb2, lambv2, lambr2},
+         alpha2txt, UpDown1, comcalc2, etikincident2, {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2},
+    }};
+    // The chart lists its series red, green, blue.
+    m_chartTab = {TabSheet2, Chart1, {Series3, Series2, Series1}, "talvin-graphique"};
 }
 
 void TForm1::wireEvents()
@@ -40,24 +85,21 @@ void TForm1::wireEvents()
 
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
     Image1->OnClick = notify(&TForm1::onmirlakclick);
-    comcalc->OnClick = notify(&TForm1::comcalcclick);
-    comcalc2->OnClick = notify(&TForm1::oncalcclick2);
-    alphatxt->OnChange = notify(&TForm1::ontextchange);
-    alpha2txt->OnChange = notify(&TForm1::onalpha2change);
-    for (widgets::TEdit *field : {alphatxt, lambb, lambv, lambr, ntxt, alpha2txt, lambb2, lambv2, lambr2, n2txt})
-        field->OnKeyPress = std::bind(&TForm1::onKeyPress, this, _1, _2);
-    // Every copied field copies its tab when left, so that no typed value
-    // is overwritten by a later copy from the other tab.
-    for (widgets::TEdit *field : {lambb, lambv, lambr, ntxt})
-        field->OnExit = notify(&TForm1::onlambexit);
-    for (widgets::TEdit *field : {lambb2, lambv2, lambr2, n2txt})
-        field->OnExit = notify(&TForm1::onlambbexit);
-    for (widgets::TUpDown *spin : {updown, UpDown1})
-        spin->OnChangingEx = std::bind(&TForm1::onupdownchangeex, this, _1, _2, _3, _4);
-    optdev->OnClick = notify(&TForm1::optdevClick);
-    optdisp->OnClick = notify(&TForm1::onoptdispclick);
-    optdev2->OnClick = notify(&TForm1::onoptdev2click);
-    optdisp2->OnClick = notify(&TForm1::onoptdisp2click);
+    for (std::size_t i = 0; i < m_rayTabs.size(); ++i) {
+        const RayTab &tab = m_rayTabs[i];
+        const RayTabHandlers &handlers = rayTabHandlers[i];
+        tab.calc->OnClick = notify(handlers.calc);
+        tab.incidence->OnChange = notify(handlers.incidenceChange);
+        for (widgets::TEdit *field : tab.fields())
+            field->OnKeyPress = std::bind(&TForm1::onKeyPress, this, _1, _2);
+        // Every copied field copies its tab when left, so that no typed value
+        // is overwritten by a later copy from the other tab.
+        for (widgets::TEdit *field : tab.copiedFields())
+            field->OnExit = notify(handlers.leaveCopied);
+        tab.spin->OnChangingEx = std::bind(&TForm1::onupdownchangeex, this, _1, _2, _3, _4);
+        tab.deviation->OnClick = notify(handlers.deviation);
+        tab.diffraction->OnClick = notify(handlers.diffraction);
+    }
     wirePictureExport();
 }
 
@@ -69,19 +111,7 @@ void TForm1::FormCreate(QObject *)
     graphique();
     Chart1->setLeftAxisTitle(optdev->text());
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
-    optics::calc.xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
-}
-
-RayTab TForm1::reflectionTab() const
-{
-    return {pic,     ntxt,         {lambb, lambv, lambr},          alphatxt, updown, comcalc, etikincident,
-            {etikbleu, etikvert, etikrouge}, optdev, optdisp};
-}
-
-RayTab TForm1::transmissionTab() const
-{
-    return {pic2,     n2txt,          {lambb2, lambv2, lambr2},          alpha2txt, UpDown1, comcalc2, etikincident2,
-            {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2};
+    xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
 
 // The reflection drawing area lends its size to both diagrams.
@@ -91,44 +121,60 @@ diagrams::RayDiagramControls TForm1::diagramControls(const RayTab &tab) const
             tab.rayLabels, *tab.deviation};
 }
 
+// The chart always reads the reflection tab's fields.
 chart::SweepControls TForm1::sweepControls() const
 {
-    return {*ntxt, {lambb, lambv, lambr}, *optdev, {Series3, Series2, Series1}};
+    const RayTab &tab = reflectionTab();
+    return {*tab.lineDensity, {tab.wavelengths[0], tab.wavelengths[1], tab.wavelengths[2]}, *tab.deviation,
+            m_chartTab.series};
+}
+
+void TForm1::drawDiagram(const RayTab &tab)
+{
+    drawDescribedDiagram(*tab.layout, tab, diagramControls(tab), xcentre, calculation);
 }
 
 void TForm1::comcalcclick(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::reflection, diagramControls(reflectionTab()), optics::calc);
+    drawDiagram(m_rayTabs[0]);
 }
 
 void TForm1::oncalcclick2(QObject *)
 {
-    diagrams::drawRayDiagram(diagrams::transmission, diagramControls(transmissionTab()), optics::calc);
+    drawDiagram(m_rayTabs[1]);
 }
 
 void TForm1::graphique()
 {
-    chart::sweepIncidence(sweepControls(), optics::calc);
+    sweepDescribed(sweepControls(), *m_chartTab.chart, calculation);
+}
+
+// The button of the same quantity on the other tab is the twin.
+void TForm1::chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button)
+{
+    const RayTab &own = m_rayTabs[tab];
+    chart::selectQuantity(*(own.*button), *(m_rayTabs[1 - tab].*button), [this, &own]() { drawDiagram(own); },
+                          [this]() { graphique(); }, *m_chartTab.chart);
 }
 
 void TForm1::optdevClick(QObject *)
 {
-    chart::selectQuantity(*optdev, *optdev2, [this]() { comcalcclick(optdev); }, [this]() { graphique(); }, *Chart1);
+    chooseQuantity(0, &RayTab::deviation);
 }
 
 void TForm1::onoptdispclick(QObject *)
 {
-    chart::selectQuantity(*optdisp, *optdisp2, [this]() { comcalcclick(optdisp); }, [this]() { graphique(); }, *Chart1);
+    chooseQuantity(0, &RayTab::diffraction);
 }
 
 void TForm1::onoptdev2click(QObject *)
 {
-    chart::selectQuantity(*optdev2, *optdev, [this]() { oncalcclick2(optdev2); }, [this]() { graphique(); }, *Chart1);
+    chooseQuantity(1, &RayTab::deviation);
 }
 
 void TForm1::onoptdisp2click(QObject *)
 {
-    chart::selectQuantity(*optdisp2, *optdisp, [this]() { oncalcclick2(optdisp2); }, [this]() { graphique(); }, *Chart1);
+    chooseQuantity(1, &RayTab::diffraction);
 }
 
 void TForm1::onKeyPress(QObject *, QChar &Key)
@@ -139,18 +185,12 @@ void TForm1::onKeyPress(QObject *, QChar &Key)
 
 void TForm1::onlambexit(QObject *)
 {
-    lambb2->assignText(lambb->text());
-    lambv2->assignText(lambv->text());
-    lambr2->assignText(lambr->text());
-    n2txt->assignText(ntxt->text());
+    copyParameters(m_rayTabs[0], m_rayTabs[1]);
 }
 
 void TForm1::onlambbexit(QObject *)
 {
-    lambb->assignText(lambb2->text());
-    lambv->assignText(lambv2->text());
-    lambr->assignText(lambr2->text());
-    ntxt->assignText(n2txt->text());
+    copyParameters(m_rayTabs[1], m_rayTabs[0]);
 }
 
 void TForm1::ontextchange(QObject *Sender)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "diagrams/raydiagram.h"
-#include "chart/incidencesweep.h"
+#include "diagrams/raydiagramcontrols.h"
+#include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
 #include <QWidget>
@@ -23,16 +23,25 @@ class TRadioButton;
 class TShape;
 class TTabSheet;
 class TUpDown;
+}
+
+namespace pictures {
 struct PagePicture;
 }
 
 struct ParameterBoxLayout;
 
-// The controls that make up one ray tab, named once for the handlers and
-// the tests. Wavelength fields and labels go blue, green, red.
+// One ray tab: the controls that make it up, named once for the handlers
+// and the tests, and what sets its diagram and its picture apart. Wavelength
+// fields and labels go blue, green, red.
 struct RayTab
 {
+    const diagrams::RayDiagramLayout *layout;
+    widgets::TTabSheet *page;
     widgets::TImage *drawing;
+    // Joined to the drawing in the tab's picture.
+    widgets::TShape *gratingBar;
+    const char *pictureName;
     widgets::TEdit *lineDensity;
     std::array<widgets::TEdit *, 3> wavelengths;
     widgets::TEdit *incidence;
@@ -48,6 +57,22 @@ struct RayTab
     {
         return {lineDensity, wavelengths[0], wavelengths[1], wavelengths[2], incidence};
     }
+
+    // In the order a tab copies them to the other.
+    std::array<widgets::TEdit *, 4> copiedFields() const
+    {
+        return {wavelengths[0], wavelengths[1], wavelengths[2], lineDensity};
+    }
+};
+
+// The chart tab: the chart, and its series blue, green, red, the order every
+// computation and table takes them in.
+struct ChartTab
+{
+    widgets::TTabSheet *page;
+    widgets::TChart *chart;
+    std::array<widgets::TLineSeries *, 3> series;
+    const char *pictureName;
 };
 
 // The main window: it owns every control and carries their handlers. Each
@@ -128,8 +153,14 @@ public:
     void onsavepicture(QObject *Sender);
     void onprintpicture(QObject *Sender);
 
-    RayTab reflectionTab() const;
-    RayTab transmissionTab() const;
+    const RayTab &reflectionTab() const { return m_rayTabs[0]; }
+    const RayTab &transmissionTab() const { return m_rayTabs[1]; }
+    const ChartTab &chartTab() const { return m_chartTab; }
+
+    // What every computation of this window works in, handed to each.
+    optics::CalcState calculation;
+    // Where the rays meet across, fixed when the window is prepared.
+    std::int32_t xcentre = 0;
 
 private:
     void buildLayout();
@@ -137,13 +168,20 @@ private:
     void buildChartTab();
     void buildTransmissionTab();
     std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
+    void nameTabs();
     void wireEvents();
     void wirePictureExport();
 
+    void drawDiagram(const RayTab &tab);
+    void chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button);
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;
     // The picture of the control that asks, or of the shown page.
-    widgets::PagePicture pictureOf(QObject *Sender) const;
+    pictures::PagePicture pictureOf(QObject *Sender) const;
+
+    // Reflection, then transmission.
+    std::array<RayTab, 2> m_rayTabs;
+    ChartTab m_chartTab;
 };
 
 // The one main window, set as soon as it exists.

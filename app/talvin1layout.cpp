@@ -213,6 +213,8 @@ TImage *logo(QWidget *parent, const char *name, QRect geometry)
     control->setLink(QStringLiteral("Ouvrir la page web de l'auteur"), linkTarget(QString::fromUtf8(makerAddress)));
     control->setAutoSize(true);
     control->setTransparent(true);
+    // Reached by the keyboard only: a click keeps opening the page.
+    control->setFocusPolicy(Qt::TabFocus);
     return control;
 }
 }
@@ -241,10 +243,14 @@ void TForm1::buildLayout()
     buildTransmissionTab();
     const std::vector<QWidget *> transmissionChain = buildParameterBox(TabSheet3, transmissionBox);
 
+    // Each drawing after its box, so that its context menu opens from the
+    // keyboard.
     std::vector<QWidget *> chain = {PageControl1->tabBar()};
     chain.insert(chain.end(), reflectionChain.begin(), reflectionChain.end());
+    chain.push_back(pic);
     chain.push_back(Chart1);
     chain.insert(chain.end(), transmissionChain.begin(), transmissionChain.end());
+    chain.push_back(pic2);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -258,6 +264,7 @@ void TForm1::buildReflectionTab()
     pic = named(new TImage(TabSheet1), "pic");
     pic->setGeometry(2, 6, 600, 400);
     pic->setMouseTracking(true);
+    pic->setFocusPolicy(Qt::TabFocus);
     talvin = shape(TabSheet1, "talvin", QRect(189, 405, 224, 17));
     talvin->setBrush(clNavy, TShape::BrushStyle::Vertical);
     etikvert = rayLabel(TabSheet1, "etikvert", 464, 27, clGreen);
@@ -281,6 +288,7 @@ void TForm1::buildTransmissionTab()
 {
     pic2 = named(new TImage(TabSheet3), "pic2");
     pic2->setGeometry(10, 5, 600, 432);
+    pic2->setFocusPolicy(Qt::TabFocus);
     Shape2 = shape(TabSheet3, "Shape2", QRect(181, 199, 238, 6));
     etikincident2 = label(TabSheet3, "etikincident2", 87, 15, QStringLiteral("0"));
     etikvert2 = rayLabel(TabSheet3, "etikvert2", 464, 27, clGreen);
@@ -328,6 +336,8 @@ std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const Paramete
     chain.push_back(this->*layout.diffraction.member = radio(box, layout.diffraction.name,
                                                              layout.diffraction.geometry,
                                                              QStringLiteral("Angle dispersion"), false));
+    if (layout.logo.member)
+        chain.push_back(this->*layout.logo.member);
     if (!layout.calcBeforeDensity)
         calc();
     return chain;

@@ -6,50 +6,57 @@
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 
-#include "widgets/pictureactions.h"
+#include "pictures/pictureactions.h"
+#include "pictures/tpicturemenu.h"
 #include "widgets/tchart.h"
 #include "widgets/timage.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tshape.h"
 #include "widgets/tshortcut.h"
 
+#include <algorithm>
+
 void TForm1::wirePictureExport()
 {
     const auto notify = [this](void (TForm1::*handler)(QObject *)) {
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
-    const widgets::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
+    const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
                                      notify(&TForm1::onprintpicture)};
-    pic->PictureMenu = menu;
-    pic2->PictureMenu = menu;
-    Chart1->PictureMenu = menu;
+    for (const RayTab &tab : m_rayTabs)
+        tab.drawing->PictureMenu = menu;
+    m_chartTab.chart->PictureMenu = menu;
     (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this))->OnExecute = menu.OnCopy;
     (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this))->OnExecute = menu.OnSave;
     (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this))->OnExecute = menu.OnPrint;
 }
 
-widgets::PagePicture TForm1::pictureOf(QObject *Sender) const
+// The ray tabs and, beside them, the chart tab are the table of pictures.
+pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
-    const bool fromControl = Sender == pic || Sender == pic2 || Sender == Chart1;
-    if (fromControl ? Sender == pic : shown == TabSheet1)
-        return diagrams::diagramPicture(*pic, *talvin, QStringLiteral("talvin-reflexion"));
-    if (fromControl ? Sender == pic2 : shown == TabSheet3)
-        return diagrams::diagramPicture(*pic2, *Shape2, QStringLiteral("talvin-transmission"));
-    return chart::chartPicture(*Chart1, {Series3, Series2, Series1}, QStringLiteral("talvin-graphique"));
+    const bool fromControl =
+        Sender == m_chartTab.chart || std::any_of(m_rayTabs.begin(), m_rayTabs.end(),
+                                                  [Sender](const RayTab &tab) { return Sender == tab.drawing; });
+    for (const RayTab &tab : m_rayTabs) {
+        if (fromControl ? Sender == tab.drawing : shown == tab.page)
+            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, QString::fromLatin1(tab.pictureName));
+    }
+    const auto &[blue, green, red] = m_chartTab.series;
+    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, QString::fromLatin1(m_chartTab.pictureName));
 }
 
 void TForm1::oncopypicture(QObject *Sender)
 {
-    widgets::copyPicture(pictureOf(Sender));
+    pictures::copyPicture(pictureOf(Sender));
 }
 
 void TForm1::onsavepicture(QObject *Sender)
 {
-    widgets::savePictureAs(this, pictureOf(Sender));
+    pictures::savePictureAs(this, pictureOf(Sender));
 }
 
 void TForm1::onprintpicture(QObject *Sender)
 {
-    widgets::printPictureAs(this, pictureOf(Sender));
+    pictures::printPictureAs(this, pictureOf(Sender));
 }

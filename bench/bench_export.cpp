@@ -7,7 +7,7 @@
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
-#include "widgets/pagepicture.h"
+#include "pictures/pagepicture.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/timage.h"
@@ -21,48 +21,48 @@ namespace {
 
 TForm1 *form = nullptr;
 
-widgets::PagePicture reflectionPicture()
+pictures::PagePicture reflectionPicture()
 {
     return diagrams::diagramPicture(*form->pic, *form->talvin, QStringLiteral("reflexion"));
 }
 
-widgets::PagePicture chartPicture()
+pictures::PagePicture chartPicture()
 {
     return chart::chartPicture(*form->Chart1, {form->Series3, form->Series2, form->Series1},
                                QStringLiteral("graphique"));
 }
 
 // One way out of the program, timed on one picture.
-void exportPicture(benchmark::State &state, widgets::PagePicture (*picture)(),
-                   void (*writeOut)(const widgets::PagePicture &))
+void exportPicture(benchmark::State &state, pictures::PagePicture (*picture)(),
+                   void (*writeOut)(const pictures::PagePicture &))
 {
-    const widgets::PagePicture shown = picture();
+    const pictures::PagePicture shown = picture();
     for (auto _ : state)
         writeOut(shown);
 }
 
-void png(const widgets::PagePicture &picture)
+void png(const pictures::PagePicture &picture)
 {
-    benchmark::DoNotOptimize(widgets::picturePng(picture));
+    benchmark::DoNotOptimize(pictures::picturePng(picture));
 }
 
 // The rendering alone, without the PNG compression.
-void image(const widgets::PagePicture &picture)
+void image(const pictures::PagePicture &picture)
 {
-    benchmark::DoNotOptimize(widgets::pictureImage(picture));
+    benchmark::DoNotOptimize(pictures::pictureImage(picture));
 }
 
-void svg(const widgets::PagePicture &picture)
+void svg(const pictures::PagePicture &picture)
 {
-    benchmark::DoNotOptimize(widgets::pictureSvg(picture));
+    benchmark::DoNotOptimize(pictures::pictureSvg(picture));
 }
 
-void pdf(const widgets::PagePicture &picture)
+void pdf(const pictures::PagePicture &picture)
 {
-    benchmark::DoNotOptimize(widgets::picturePdf(picture));
+    benchmark::DoNotOptimize(pictures::picturePdf(picture));
 }
 
-void table(const widgets::PagePicture &picture)
+void table(const pictures::PagePicture &picture)
 {
     benchmark::DoNotOptimize(picture.table());
 }

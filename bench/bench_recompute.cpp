@@ -73,18 +73,20 @@ BENCHMARK(incidenceSweep);
 void reflectionArithmeticOnly(benchmark::State &state)
 {
     using namespace optics;
+    CalcState calc;
+    const std::int32_t xcentre = form->xcentre;
     for (auto _ : state) {
         calc.ntraits = parseWholeNumber("1200");
         float lambdas[3] = {float(parseWholeNumber("450")), float(parseWholeNumber("550")), float(parseWholeNumber("700"))};
         calc.alpha = parseWholeNumber("30");
         calc.sinalpha = double(sine(toRadians(calc.alpha)));
-        calc.xinc = roundToPixel(calc.xcentre - 400 * sine(toRadians(calc.alpha)));
+        calc.xinc = roundToPixel(xcentre - 400 * sine(toRadians(calc.alpha)));
         calc.yinc = roundToPixel(400 - 400 * cosine(toRadians(calc.alpha)));
         benchmark::DoNotOptimize(incidentText("30"));
         for (float lambda : lambdas) {
             calc.sinbeta = reflectionSinBeta(lambda, calc.ntraits, calc.sinalpha);
             calc.beta = diffractionAngle(calc.sinbeta);
-            calc.xdif = roundToPixel(400 * sine(calc.beta) + calc.xcentre);
+            calc.xdif = roundToPixel(400 * sine(calc.beta) + xcentre);
             calc.ydif = roundToPixel(400 - 400 * cosine(calc.beta));
             benchmark::DoNotOptimize(angleText(reflectionDeviation(calc.beta, calc.alpha), ","));
         }

@@ -11,7 +11,7 @@
 
 namespace chart {
 
-widgets::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
                                   const QString &name)
 {
     const auto table = [&shown, series]() {

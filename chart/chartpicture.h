@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "widgets/pagepicture.h"
+#include "pictures/pagepicture.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ namespace chart {
 
 // The chart as shown, with its points, blue, green, red, as a table in the
 // user's decimal notation.
-widgets::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
                                   const QString &name);
 
 }

@@ -1,36 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "incidencesweep.h"
 
-#include "optics/grating.h"
 #include "optics/gratingfields.h"
 #include "optics/numerics.h"
-#include "widgets/tedit.h"
-#include "widgets/tlineseries.h"
-#include "widgets/tradiobutton.h"
+#include "optics/wavelengthstep.h"
 
 namespace chart {
 
-void sweepIncidence(const SweepControls &controls, optics::CalcState &state)
-{
-    const auto textOf = [&controls](std::size_t i) { return controls.wavelengths[i]->text().toStdString(); };
-    optics::storeGratingFields(state, controls.lineDensity.text().toStdString(), {textOf(0), textOf(1), textOf(2)});
+namespace {
 
-    // Red, green, blue: the order the chart lists its series in.
-    for (std::size_t i = controls.series.size(); i-- > 0;)
-        controls.series[i]->clear();
+void solve(const SweepInputs &inputs, optics::CalcState &state, IncidenceSweep &sweep)
+{
+    optics::storeGratingFields(state, inputs.lineDensity,
+                               {inputs.wavelengths[0], inputs.wavelengths[1], inputs.wavelengths[2]});
+    std::array<QList<QPointF>, 3> &curves = sweep.curves.emplace();
+    for (QList<QPointF> &curve : curves)
+        curve.reserve(lastIncidence + 1);
 
     const auto wavelengths = state.wavelengths();
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         const long double sinIncidence = optics::sine(optics::toRadians(incidence));
         for (std::size_t i = 0; i < wavelengths.size(); ++i) {
-            state.sinbeta = optics::reflectionSinBeta(*wavelengths[i], state.ntraits, sinIncidence);
-            state.beta = optics::diffractionAngle(state.sinbeta);
-            const float quantity = optics::displayedQuantity(optics::GratingForm::Reflection,
-                                                             controls.deviationChosen.isChecked(), state.beta,
-                                                             incidence);
-            controls.series[i]->addXY(incidence, quantity);
+            const float quantity = optics::solveWavelength(state, optics::GratingForm::Reflection, *wavelengths[i],
+                                                           sinIncidence, inputs.deviationChosen, incidence);
+            curves[i].append(QPointF(incidence, quantity));
         }
     }
+}
+
+}
+
+IncidenceSweep computeIncidenceSweep(const SweepInputs &inputs, optics::CalcState &state)
+{
+    IncidenceSweep sweep;
+    try {
+        solve(inputs, state, sweep);
+    } catch (...) {
+        sweep.failure = std::current_exception();
+    }
+    return sweep;
 }
 
 }

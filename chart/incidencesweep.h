@@ -3,32 +3,42 @@
 
 #include "optics/calcstate.h"
 
-#include <array>
+#include <QList>
+#include <QPointF>
 
-namespace widgets {
-class TEdit;
-class TLineSeries;
-class TRadioButton;
-}
+#include <array>
+#include <exception>
+#include <optional>
+#include <string>
 
 namespace chart {
 
-// The reflection tab's fields and the series the sweep fills, blue, green,
-// red.
-struct SweepControls
-{
-    const widgets::TEdit &lineDensity;
-    std::array<const widgets::TEdit *, 3> wavelengths;
-    const widgets::TRadioButton &deviationChosen;
-    std::array<widgets::TLineSeries *, 3> series;
-};
-
 inline constexpr int lastIncidence = 90;
 
-// Recomputes the three curves for the angles of incidence 0 to 90, in the
-// state it is handed. The fields are parsed before any series is cleared; a
-// wavelength with no solution ends the sweep, by an exception, leaving the
-// points computed before it.
-void sweepIncidence(const SweepControls &controls, optics::CalcState &state);
+// What the sweep is computed from. Wavelengths go blue, green, red.
+struct SweepInputs
+{
+    std::string lineDensity;
+    std::array<std::string, 3> wavelengths;
+    bool deviationChosen = true;
+};
+
+// A computed sweep: for each wavelength, blue, green, red, the points of its
+// curve, one for each angle of incidence from 0, as far as the computation
+// went. A field that does not parse leaves no curves at all, so the chart
+// keeps what it showed; a wavelength with no solution ends every curve at
+// that angle, the curves before it in the same angle one point longer. The
+// failure is kept to be raised where the showing reaches it.
+struct IncidenceSweep
+{
+    std::optional<std::array<QList<QPointF>, 3>> curves;
+    std::exception_ptr failure;
+};
+
+// Parses the inputs into the state it is handed and solves the reflection
+// grating for the angles of incidence 0 to 90, angle by angle, each angle
+// blue, green, red. Raises nothing: a failure ends the computation and is
+// kept in the result.
+IncidenceSweep computeIncidenceSweep(const SweepInputs &inputs, optics::CalcState &state);
 
 }

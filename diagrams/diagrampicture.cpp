@@ -5,7 +5,7 @@
 
 namespace diagrams {
 
-widgets::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gratingBar, const QString &name)
+pictures::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gratingBar, const QString &name)
 {
     return {drawing.parentWidget(), drawing.geometry().united(gratingBar.geometry()), name, {}};
 }

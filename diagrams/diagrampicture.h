@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "widgets/pagepicture.h"
+#include "pictures/pagepicture.h"
 
 namespace widgets {
 class TImage;
@@ -12,6 +12,6 @@ namespace diagrams {
 // What the user sees of a ray diagram: its drawing area joined with the
 // grating bar, with the ray labels where they lie on it, from the drawing
 // area's top-left corner.
-widgets::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gratingBar, const QString &name);
+pictures::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gratingBar, const QString &name);
 
 }

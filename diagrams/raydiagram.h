@@ -3,6 +3,7 @@
 
 #include "optics/calcstate.h"
 #include "optics/grating.h"
+// The colour names only: the header needs no control.
 #include "widgets/tcolor.h"
 
 #include <QPoint>
@@ -15,13 +16,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace widgets {
-class TEdit;
-class TImage;
-class TLabel;
-class TRadioButton;
-}
 
 namespace diagrams {
 
@@ -52,6 +46,8 @@ struct RayDiagramInputs
     std::string decimalSeparator;
     // The reflection drawing area's size, which both diagrams take.
     QSize dimensions;
+    // Where the rays meet across, fixed when the window is prepared.
+    std::int32_t xcentre = 0;
 };
 
 // One ray as it is shown: drawn from one end to the other, its label moved
@@ -82,30 +78,5 @@ struct RayDiagram
 // is kept in the result.
 RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInputs &inputs,
                              optics::CalcState &state);
-
-// The controls one diagram reads and writes. Wavelength fields and labels go
-// blue, green, red.
-struct RayDiagramControls
-{
-    widgets::TImage &drawing;
-    // The reflection drawing area lends its size to both diagrams.
-    const widgets::TImage &dimensions;
-    widgets::TEdit &lineDensity;
-    std::array<widgets::TEdit *, 3> wavelengths;
-    widgets::TEdit &incidence;
-    widgets::TLabel &incidentLabel;
-    std::array<widgets::TLabel *, 3> rayLabels;
-    const widgets::TRadioButton &deviationChosen;
-};
-
-RayDiagramInputs readInputs(const RayDiagramControls &controls);
-
-// Clears the drawing, draws the rays and moves and re-titles their labels in
-// the order the program has always done it, then raises the failure, if
-// any, so that everything after it stays as it was.
-void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
-
-// The whole recomputation of one tab: read, compute into the state, show.
-void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, optics::CalcState &state);
 
 }

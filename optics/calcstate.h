@@ -6,14 +6,14 @@
 
 namespace optics {
 
-// The state shared by both ray diagrams and the incidence sweep. Each
-// computation writes a variable before it reads it, so only xcentre, set once
-// at start-up, carries over from one computation to the next. The widths are
-// part of the arithmetic: a value stored here is rounded to its member's type
-// and later steps read the rounded value.
+// The state both ray diagrams and the incidence sweep compute in, owned by
+// whoever runs them and handed to each. Each computation writes a variable
+// before it reads it, so nothing carries over from one computation to the
+// next; what a failed one leaves shows how far it went. The widths are part
+// of the arithmetic: a value stored here is rounded to its member's type and
+// later steps read the rounded value.
 struct CalcState
 {
-    std::int32_t xcentre = 0;
     std::int32_t xinc = 0;
     std::int32_t yinc = 0;
     std::int32_t xdif = 0;
@@ -30,8 +30,5 @@ struct CalcState
     // The wavelengths in the order every computation takes them.
     std::array<float *, 3> wavelengths() { return {&lambdab, &lambdav, &lambdar}; }
 };
-
-// The one instance, alive for the whole run and never reset.
-extern CalcState calc;
 
 }

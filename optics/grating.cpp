@@ -15,11 +15,11 @@ double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinInci
     return static_cast<double>(p);
 }
 
-double transmissionSinBeta(float lambda, std::int32_t ntraits, double sinalpha)
+double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence)
 {
     long double p = -static_cast<long double>(lambda) * gratingFactor;
     p = p * static_cast<long double>(ntraits);
-    p = p + static_cast<long double>(sinalpha);
+    p = p + sinIncidence;
     return static_cast<double>(p);
 }
 
@@ -43,10 +43,10 @@ float transmissionDeviation(double beta, double alpha)
     return static_cast<float>(std::fabs(static_cast<long double>(alpha) - toDegrees(beta)));
 }
 
-double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, double sinalpha)
+double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence)
 {
-    return form == GratingForm::Reflection ? reflectionSinBeta(lambda, ntraits, sinalpha)
-                                           : transmissionSinBeta(lambda, ntraits, sinalpha);
+    return form == GratingForm::Reflection ? reflectionSinBeta(lambda, ntraits, sinIncidence)
+                                           : transmissionSinBeta(lambda, ntraits, sinIncidence);
 }
 
 float displayedQuantity(GratingForm form, bool deviationChosen, double beta, double incidenceDegrees)

@@ -12,7 +12,7 @@ namespace optics {
 // Each is evaluated in extended precision in the order written and rounded
 // once, to double, as it is stored into sinbeta.
 double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence);
-double transmissionSinBeta(float lambda, std::int32_t ntraits, double sinalpha);
+double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence);
 
 // beta in radians from the stored sinbeta; throws InvalidOperation outside -1..1.
 double diffractionAngle(double sinbeta);
@@ -24,8 +24,9 @@ float transmissionDeviation(double beta, double alpha);
 
 enum class GratingForm { Reflection, Transmission };
 
-// The form's sin(beta) from the stored sinalpha, as a ray diagram takes it.
-double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, double sinalpha);
+// The form's sin(beta). A ray diagram hands the stored sinalpha, the sweep
+// the sine of each angle unrounded.
+double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence);
 
 // The quantity the user chose: the form's deviation, or else the
 // diffraction angle.

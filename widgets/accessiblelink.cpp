@@ -38,18 +38,11 @@ public:
     }
 };
 
-QAccessibleInterface *linkFactory(const QString &, QObject *object)
-{
-    auto *image = qobject_cast<TImage *>(object);
-    return image && image->isLink() ? new AccessibleLink(image) : nullptr;
 }
 
-}
-
-void installAccessibleLinks()
+QAccessibleInterface *accessibleLink(TImage *image)
 {
-    static const bool installed = (QAccessible::installFactory(linkFactory), true);
-    Q_UNUSED(installed);
+    return new AccessibleLink(image);
 }
 
 }

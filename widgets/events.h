@@ -4,6 +4,9 @@
 #include <QChar>
 #include <QObject>
 
+class QContextMenuEvent;
+class QWidget;
+
 #include <functional>
 
 namespace widgets {
@@ -14,6 +17,9 @@ namespace widgets {
 // the whole chain, and is reported there once.
 using TNotifyEvent = std::function<void(QObject *sender)>;
 using TKeyPressEvent = std::function<void(QObject *sender, QChar &key)>;
+// Shows a menu for the event, or ignores it; handles its own errors, as it
+// runs the chosen entry.
+using TContextPopupEvent = std::function<void(QWidget *owner, QContextMenuEvent *event)>;
 using TMouseMoveEvent = std::function<void(QObject *sender, Qt::KeyboardModifiers shift, int x, int y)>;
 
 enum class TUpDownDirection { updNone, updUp, updDown };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tapplication.h"
 
-#include "optics/errors.h"
+#include "accessiblefactory.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,18 +15,6 @@ namespace widgets {
 
 namespace {
 TApplication *theApplication = nullptr;
-
-// The program's own failures carry their whole message: a field's text in
-// it may hold NUL characters, at which what() would stop.
-QString messageOf(const std::exception &error)
-{
-    if (const auto *failure = dynamic_cast<const optics::Error *>(&error)) {
-        const std::string_view message = failure->message();
-        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    }
-    return QString::fromUtf8(error.what());
-}
-
 }
 
 TApplication::TApplication()
@@ -35,6 +23,7 @@ TApplication::TApplication()
     theApplication = this;
     readDecimalSeparator();
     qApp->installEventFilter(this);
+    installAccessibleInterfaces();
 }
 
 TApplication::~TApplication()
@@ -57,7 +46,8 @@ QString TApplication::reportText(const QString &message)
 
 void TApplication::handleException(const std::exception &error) noexcept
 {
-    const QString text = reportText(messageOf(error));
+    const QString text =
+        reportText(m_messageReader ? m_messageReader(error) : QString::fromUtf8(error.what()));
     cancelMouseCapture();
     if (m_errorSink) {
         m_errorSink(m_title, text);

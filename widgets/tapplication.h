@@ -46,6 +46,12 @@ public:
     // the message is empty or already ends in "." or a character below it.
     static QString reportText(const QString &message);
 
+    // Reads a failure's whole message: the program's own failures may hold
+    // NUL characters (a field's text), at which what() would stop. Unset,
+    // the message is what() says.
+    using MessageReader = std::function<QString(const std::exception &error)>;
+    void setMessageReader(MessageReader reader) { m_messageReader = std::move(reader); }
+
     // Tests receive the reports here instead of a message box.
     using ErrorSink = std::function<void(const QString &caption, const QString &text)>;
     void setErrorSink(ErrorSink sink) { m_errorSink = std::move(sink); }
@@ -68,6 +74,7 @@ private:
     QString m_decimalSeparator;
     QLocale m_numberLocale;
     ErrorSink m_errorSink;
+    MessageReader m_messageReader;
 };
 
 }

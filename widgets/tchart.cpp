@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tchart.h"
 
+#include "menukey.h"
 #include "tapplication.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QGraphicsLayout>
 #include <QLineSeries>
@@ -66,6 +68,7 @@ TLineSeries *TChart::addSeries(TColor colour)
 void TChart::setTitle(const QString &title)
 {
     chart()->setTitle(title);
+    setAccessibleName(title);
 }
 
 void TChart::setBottomAxis(double minimum, double maximum, const QString &title)
@@ -87,7 +90,35 @@ void TChart::setLeftAxisTitle(const QString &title)
 
 void TChart::contextMenuEvent(QContextMenuEvent *event)
 {
-    PictureMenu.popup(this, event);
+    if (PictureMenu)
+        PictureMenu(this, event);
+    else
+        event->ignore();
+}
+
+void TChart::focusInEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QChartView::focusInEvent(event);
+}
+
+void TChart::focusOutEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QChartView::focusOutEvent(event);
+}
+
+void TChart::keyPressEvent(QKeyEvent *event)
+{
+    if (!openContextMenuByKey(*this, *event))
+        QChartView::keyPressEvent(event);
+}
+
+void TChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    QPainter painter(viewport());
+    m_focusFrame.paint(*this, painter, viewport()->rect());
 }
 
 // Points change in bursts of hundreds; the curves and the range follow once,

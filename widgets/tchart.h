@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "focusframe.h"
 #include "tcolor.h"
 #include "tlineseries.h"
-#include "tpicturemenu.h"
+#include "events.h"
 
 #include <QChartView>
 
@@ -18,7 +19,8 @@ namespace widgets {
 // axis ranged to the points after every change, no legend, and a background
 // shading from light grey at the top to white at the bottom that shows
 // through the plot area. The axes write their numbers with the regional
-// decimal separator.
+// decimal separator. Assistive technology sees one graphic named by the
+// title.
 class TChart : public QChartView
 {
     Q_OBJECT
@@ -37,11 +39,16 @@ public:
 
     static constexpr TColor gradientTop = 0xE4E4E4;
 
-    TPictureMenu PictureMenu;
+    // A right click on the control; unset, the click goes to the parent.
+    TContextPopupEvent PictureMenu;
 
 protected:
     void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void followNumberLocale();
@@ -52,6 +59,7 @@ private:
     QValueAxis *m_left;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     bool m_refreshPending = false;
+    FocusFrame m_focusFrame;
 };
 
 }

@@ -49,14 +49,27 @@ bool TEdit::stepUpDown(const QKeyEvent *event)
     return true;
 }
 
-// Keys that type no character (arrows, Delete, function keys) never reach
-// the filter; every character a key types does, control characters included.
+// The editing shortcuts work as in any text field, whatever characters they
+// type.
+bool TEdit::isEditingShortcut(const QKeyEvent *event)
+{
+    for (QKeySequence::StandardKey editing : {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut,
+                                              QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (event->matches(editing))
+            return true;
+    }
+    return false;
+}
+
+// Keys that type no character (arrows, Delete, function keys) and the
+// editing shortcuts never reach the filter; every other character a key
+// types does, control characters included.
 void TEdit::keyPressEvent(QKeyEvent *event)
 {
     if (stepUpDown(event))
         return;
     const QString typed = event->text();
-    if (!OnKeyPress || typed.isEmpty() || event->key() == Qt::Key_Delete) {
+    if (!OnKeyPress || typed.isEmpty() || event->key() == Qt::Key_Delete || isEditingShortcut(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

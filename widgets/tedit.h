@@ -11,7 +11,9 @@ class TUpDown;
 
 // An edit field. OnChange follows every real change of the text, typed or
 // assigned; OnKeyPress sees each typed character before the field takes it
-// and may change or discard it (a null character); OnExit follows the focus
+// and may change or discard it (a null character), except those of the
+// editing shortcuts (select all, copy, cut, paste, undo, redo), which work as
+// in any text field; a paste is never filtered; OnExit follows the focus
 // leaving for another control of the window.
 class TEdit : public QLineEdit
 {
@@ -36,6 +38,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    static bool isEditingShortcut(const QKeyEvent *event);
     bool stepUpDown(const QKeyEvent *event);
     void changed();
 

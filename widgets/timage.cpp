@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timage.h"
 
-#include "accessiblelink.h"
+#include "accessiblefactory.h"
+#include "menukey.h"
 #include "tapplication.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,7 +31,7 @@ void TImage::setTransparent(bool transparent)
 
 void TImage::setLink(const QString &spokenName, const QString &address)
 {
-    installAccessibleLinks();
+    installAccessibleInterfaces();
     m_link = true;
     setAccessibleName(spokenName);
     setAccessibleDescription(address);
@@ -50,15 +52,43 @@ void TImage::pictureChanged()
 
 void TImage::paintEvent(QPaintEvent *)
 {
-    if (!m_canvas)
-        return;
     QPainter painter(this);
-    m_canvas->paint(painter, m_transparent);
+    if (m_canvas)
+        m_canvas->paint(painter, m_transparent);
+    m_focusFrame.paint(*this, painter, rect());
+}
+
+void TImage::focusInEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QWidget::focusInEvent(event);
+}
+
+void TImage::focusOutEvent(QFocusEvent *event)
+{
+    m_focusFrame.follow(*this, *event);
+    QWidget::focusOutEvent(event);
+}
+
+void TImage::keyPressEvent(QKeyEvent *event)
+{
+    if (openContextMenuByKey(*this, *event))
+        return;
+    const bool activates = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                           || event->key() == Qt::Key_Space;
+    if (m_link && activates && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TImage::contextMenuEvent(QContextMenuEvent *event)
 {
-    PictureMenu.popup(this, event);
+    if (PictureMenu)
+        PictureMenu(this, event);
+    else
+        event->ignore();
 }
 
 void TImage::mouseMoveEvent(QMouseEvent *event)

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "events.h"
+#include "focusframe.h"
 #include "tcanvas.h"
-#include "tpicturemenu.h"
 
 #include <QWidget>
 
@@ -32,7 +32,8 @@ public:
     void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
 
     // Announced to assistive technology as a link named spokenName, the
-    // address it opens as its description; activating it clicks.
+    // address it opens as its description; activating it, or Enter or Space
+    // when it has the focus, clicks. Any other image is a graphic.
     void setLink(const QString &spokenName, const QString &address);
     bool isLink() const { return m_link; }
 
@@ -41,11 +42,15 @@ public:
 
     TNotifyEvent OnClick;
     TMouseMoveEvent OnMouseMove;
-    TPictureMenu PictureMenu;
+    // A right click on the control; unset, the click goes to the parent.
+    TContextPopupEvent PictureMenu;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -54,6 +59,7 @@ private:
     void pictureChanged();
 
     std::unique_ptr<TCanvas> m_canvas;
+    FocusFrame m_focusFrame;
     bool m_transparent = false;
     bool m_autoSize = false;
     bool m_pressed = false;

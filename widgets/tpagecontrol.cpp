@@ -2,6 +2,7 @@
 #include "tpagecontrol.h"
 
 #include "tapplication.h"
+#include "tshape.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -31,8 +32,13 @@ TPageControl::TPageControl(QWidget *parent)
     };
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
     connect(next, &QShortcut::activated, this, [cycle]() { cycle(1); });
-    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    connect(previous, &QShortcut::activated, this, [cycle]() { cycle(-1); });
+    // An X server delivers Ctrl+Shift+Tab as Ctrl+Backtab; a key event made
+    // by hand may keep the Shift.
+    for (const QKeySequence backward : {QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
+        auto *previous = new QShortcut(backward, this);
+        connect(previous, &QShortcut::activated, this, [cycle]() { cycle(-1); });
+    }
 }
 
 QRect TPageControl::pageArea() const
@@ -58,9 +64,9 @@ TTabSheet *TPageControl::activePage() const
 
 void TPageControl::setActivePage(TTabSheet *page)
 {
-    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
-    if (found != m_pages.end())
-        m_tabs->setCurrentIndex(int(found - m_pages.begin()));
+    const int index = indexOf(page);
+    if (index >= 0)
+        m_tabs->setCurrentIndex(index);
 }
 
 void TPageControl::showPage(int index)
@@ -72,6 +78,42 @@ void TPageControl::showPage(int index)
     }
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(int(i) == index);
+}
+
+QString TTabSheet::caption() const
+{
+    const auto *control = qobject_cast<const TPageControl *>(parentWidget());
+    const int index = control ? control->indexOf(this) : -1;
+    return index < 0 ? QString() : control->tabBar()->tabText(index);
+}
+
+std::vector<QWidget *> TTabSheet::spokenChildren() const
+{
+    std::vector<QWidget *> spoken;
+    const auto listed = [this](const QWidget *child) {
+        return std::find(m_spokenOrder.begin(), m_spokenOrder.end(), child) != m_spokenOrder.end();
+    };
+    bool orderPlaced = false;
+    for (QObject *object : children()) {
+        auto *child = qobject_cast<QWidget *>(object);
+        if (!child || child->isWindow())
+            continue;
+        if (qobject_cast<TShape *>(child) && child->accessibleName().isEmpty())
+            continue;
+        if (!listed(child)) {
+            spoken.push_back(child);
+        } else if (!orderPlaced) {
+            spoken.insert(spoken.end(), m_spokenOrder.begin(), m_spokenOrder.end());
+            orderPlaced = true;
+        }
+    }
+    return spoken;
+}
+
+int TPageControl::indexOf(const TTabSheet *page) const
+{
+    const auto found = std::find(m_pages.begin(), m_pages.end(), page);
+    return found == m_pages.end() ? -1 : int(found - m_pages.begin());
 }
 
 void TPageControl::alignToClient()

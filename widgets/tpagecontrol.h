@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 class QTabBar;
@@ -28,6 +29,7 @@ public:
     TTabSheet *activePage() const;
     void setActivePage(TTabSheet *page);
     QTabBar *tabBar() const { return m_tabs; }
+    int indexOf(const TTabSheet *page) const;
     QRect pageArea() const;
 
     // Fills the parent's whole client area from now on.
@@ -46,12 +48,23 @@ private:
     std::vector<TTabSheet *> m_pages;
 };
 
+// A page: assistive technology hears it by its tab's caption, its controls
+// in the order they were made, except that those given a spoken order come
+// in that order, where the first of them stands; an unnamed shape is
+// decoration and left out.
 class TTabSheet : public QWidget
 {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
+
+    QString caption() const;
+    void setSpokenOrder(std::vector<QWidget *> order) { m_spokenOrder = std::move(order); }
+    std::vector<QWidget *> spokenChildren() const;
+
+private:
+    std::vector<QWidget *> m_spokenOrder;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "tapplication.h"
 #include "tedit.h"
 
+#include <QAccessible>
 #include <QToolButton>
 
 #include <algorithm>
@@ -57,9 +58,7 @@ void TUpDown::showEvent(QShowEvent *)
     TApplication::instance().runReported([this]() { writePosition(true); });
 }
 
-// The field's number, kept to the range, when it holds a whole number;
-// otherwise the position of the last step.
-int TUpDown::startingPosition() const
+int TUpDown::value() const
 {
     bool isNumber = false;
     const int typed = m_associate ? m_associate->text().toInt(&isNumber) : 0;
@@ -68,7 +67,7 @@ int TUpDown::startingPosition() const
 
 void TUpDown::step(TUpDownDirection direction)
 {
-    const int start = startingPosition();
+    const int start = value();
     const int next = std::clamp(direction == TUpDownDirection::updUp ? start + 1 : start - 1, m_min, m_max);
     if (next == start)
         return;
@@ -82,6 +81,8 @@ void TUpDown::step(TUpDownDirection direction)
         return;
     m_position = next;
     TApplication::instance().runReported([this]() { writePosition(false); });
+    QAccessibleValueChangeEvent changed(this, value());
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TUpDown::writePosition(bool asChange)

@@ -28,6 +28,9 @@ public:
     int min() const { return m_min; }
     int max() const { return m_max; }
     int position() const { return m_position; }
+    // The number a step starts from: the field's whole number, kept to the
+    // range, or else the position of the last step.
+    int value() const;
 
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
@@ -42,7 +45,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    int startingPosition() const;
     void writePosition(bool asChange);
 
     TEdit *m_associate = nullptr;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slanteddiagram.h"
 
-#include "tests/support/picturecheck.h"
+#include "tests/support/pixels.h"
 #include "tests/support/quiet.h"
 
 #include "optics/calcstate.h"
@@ -26,8 +26,8 @@ SlantedDiagram drawSlanted(TForm1 &form, bool reflection)
         form.oncalcclick2(nullptr);
     const QPoint meeting = reflection ? QPoint(300, 400) : QPoint(300, 200);
     const QRect inside(0, 0, 600, 400);
-    const QPoint incidentStart(optics::calc.xinc, optics::calc.yinc);
-    const QPoint redEnd(optics::calc.xdif, optics::calc.ydif);
+    const QPoint incidentStart(form.calculation.xinc, form.calculation.yinc);
+    const QPoint redEnd(form.calculation.xdif, form.calculation.ydif);
     return {reflection ? form.pic : form.pic2,
             {QRect(incidentStart, meeting).normalized() & inside, QRect(meeting, redEnd).normalized() & inside}};
 }
@@ -35,7 +35,7 @@ SlantedDiagram drawSlanted(TForm1 &form, bool reflection)
 QString doubledRays(const QImage &picture, const SlantedDiagram &diagram)
 {
     for (const QRect &ray : diagram.rays) {
-        const int uneven = unevenBlocks(picture, ray);
+        const int uneven = checks::unevenBlocks(picture, ray);
         if (uneven <= std::max(ray.width(), ray.height()) / 2)
             return QStringLiteral("only %1 uneven blocks along the ray within (%2, %3, %4 x %5)")
                 .arg(uneven)

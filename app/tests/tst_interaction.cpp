@@ -65,6 +65,8 @@ private Q_SLOTS:
 
     void keyFilter_data();
     void keyFilter();
+    void editingShortcutsWorkInTheFields_data();
+    void editingShortcutsWorkInTheFields();
     void typingRecomputesAtEachChange();
     void minusSignAloneIsAnErrorUntilADigitFollows();
     void emptyingTheAngleReportsAtOnce();
@@ -312,7 +314,6 @@ void TestInteraction::keyFilter_data()
         row("plus", Qt::Key_Plus, QStringLiteral("+"), false);
         row("enter", Qt::Key_Return, QStringLiteral("\r"), false);
         row("escape", Qt::Key_Escape, QStringLiteral("\x1b"), false);
-        row("control V", Qt::Key_V, QStringLiteral("\x16"), false);
     }
 }
 
@@ -340,6 +341,68 @@ void TestInteraction::keyFilter()
     QCOMPARE(edit->text(), taken ? before + typed : before);
     if (!taken)
         QVERIFY(m_work.isEmpty());
+}
+
+void TestInteraction::editingShortcutsWorkInTheFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QTestEventList>("keys");
+    QTest::addColumn<QString>("text");
+
+    QTestEventList replace;
+    replace.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    replace.addKeyClick(Qt::Key_7);
+    QTest::newRow("Ctrl+A then a digit replaces the text") << "alphatxt" << QString() << replace << "7";
+    QTestEventList copyPaste;
+    copyPaste.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    copyPaste.addKeyClick(Qt::Key_C, Qt::ControlModifier);
+    copyPaste.addKeyClick(Qt::Key_End);
+    copyPaste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("Ctrl+C then Ctrl+V") << "lambb" << QString() << copyPaste << "450450";
+    QTestEventList cut;
+    cut.addKeyClick(Qt::Key_Home);
+    cut.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+    cut.addKeyClick(Qt::Key_X, Qt::ControlModifier);
+    cut.addKeyClick(Qt::Key_End);
+    cut.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("Ctrl+X then Ctrl+V") << "ntxt" << QString() << cut << "2001";
+    QTestEventList paste;
+    paste.addKeyClick(Qt::Key_V, Qt::ControlModifier);
+    QTest::newRow("Ctrl+V puts letters in unfiltered") << "lambv" << "a b" << paste << "550a b";
+    QTestEventList undo;
+    undo.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    undo.addKeyClick(Qt::Key_7);
+    undo.addKeyClick(Qt::Key_Z, Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z undoes the replacement") << "alpha2txt" << QString() << undo << "0";
+    QTestEventList redo = undo;
+    redo.addKeyClick(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+Shift+Z redoes it") << "lambr2" << QString() << redo << "7";
+    QTestEventList enterEscape;
+    enterEscape.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    enterEscape.addKeyClick(Qt::Key_Return);
+    enterEscape.addKeyClick(Qt::Key_Escape);
+    enterEscape.addKeyClick(Qt::Key_B, Qt::ControlModifier);
+    QTest::newRow("Enter, Escape and other Ctrl keys still type nothing") << "lambb" << QString() << enterEscape
+                                                                           << "450";
+}
+
+// At the end of the field's default text, as the user finds it.
+void TestInteraction::editingShortcutsWorkInTheFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, clipboard);
+    QFETCH(QTestEventList, keys);
+    QFETCH(QString, text);
+
+    auto *edit = m_form->findChild<TEdit *>(field);
+    if (m_form->TabSheet3->isAncestorOf(edit))
+        switchTab(2);
+    QGuiApplication::clipboard()->setText(clipboard);
+    edit->setFocus();
+    edit->end(false);
+    keys.simulate(edit);
+    QCOMPARE(edit->text(), text);
 }
 
 void TestInteraction::typingRecomputesAtEachChange()

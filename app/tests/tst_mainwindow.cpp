@@ -259,7 +259,7 @@ void TestMainWindow::tabOrder()
 
 void TestMainWindow::createdState()
 {
-    QCOMPARE(optics::calc.xcentre, 300);
+    QCOMPARE(m_form->xcentre, 300);
     QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
     QVERIFY(m_form->pic->hasPicture());
     const QImage &drawing = m_form->pic->existingCanvas()->bitmap();
@@ -347,12 +347,12 @@ void TestMainWindow::createErrorLeavesLaterStepsUndone()
     ReportSpy reports;
     m_form->Chart1->setLeftAxisTitle(QString());
     setQuietly(m_form->ntxt, QStringLiteral("2000"));
-    optics::calc.xcentre = 7;
+    m_form->xcentre = 7;
     TApplication::instance().runReported([this]() { m_form->FormCreate(m_form.get()); });
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
     QCOMPARE(reports.reports().front().caption, QStringLiteral("Talvins"));
     QCOMPARE(m_form->Chart1->leftAxisTitle(), QString());
-    QCOMPARE(optics::calc.xcentre, 7);
+    QCOMPARE(m_form->xcentre, 7);
 }
 
 void TestMainWindow::drawingOrder_data()

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildform.h"
-#include "picturechecks.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pdfcontents.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/seriestable.h"
+#include "tests/support/svgcontents.h"
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 #include "optics/calcstate.h"
-#include "widgets/pagepicture.h"
-#include "widgets/picturefile.h"
+#include "pictures/pagepicture.h"
+#include "pictures/picturefile.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
@@ -37,6 +40,7 @@
 #include <sys/stat.h>
 #include <functional>
 
+using namespace pictures;
 using namespace widgets;
 
 namespace {
@@ -61,7 +65,7 @@ struct ShownState
 
 ShownState shownState(const TForm1 &form)
 {
-    ShownState state{optics::calc, form.pic->existingCanvas()->bitmap(), form.pic2->existingCanvas()->bitmap(), {},
+    ShownState state{form.calculation, form.pic->existingCanvas()->bitmap(), form.pic2->existingCanvas()->bitmap(), {},
                      {}, form.Chart1->leftAxisTitle()};
     for (const TLabel *label : form.findChildren<TLabel *>()) {
         state.labels << QStringLiteral("%1 %2 %3 %4")
@@ -124,6 +128,8 @@ private Q_SLOTS:
     void svgHoldsLabelsAndRays();
     void pdfHoldsTheLabels_data();
     void pdfHoldsTheLabels();
+    void chartTextAsTyped_data();
+    void chartTextAsTyped();
     void chartTableEqualsItsPoints();
     void printingScalesToThePage();
     void labelsBeyondThePictureAreCutOff();
@@ -285,6 +291,40 @@ void TestPictureExport::pdfHoldsTheLabels()
         QVERIFY2(pdf.text.contains(checks::spacesFolded(labelCaption(which, i))), qPrintable(pdf.text));
 }
 
+void TestPictureExport::chartTextAsTyped_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("pdf") << QStringLiteral("pdf");
+    QTest::newRow("svg") << QStringLiteral("svg");
+}
+
+// The title's "fl" is written as two letters, not as the ligature "ﬂ", so
+// that a search for the word finds it.
+void TestPictureExport::chartTextAsTyped()
+{
+    QFETCH(QString, extension);
+    const QString title = m_form->Chart1->chart()->title();
+    QVERIFY(title.contains(QStringLiteral("réflexion")));
+    const QString file = m_folder->filePath(QStringLiteral("chart.") + extension);
+    const PagePicture chart = picture(QStringLiteral("chart"));
+    const QImage before = pictureImage(chart);
+    QString text;
+    savePicture(chart, file);
+    // The fonts are given back: the chart on the screen is as it was.
+    QCoreApplication::processEvents();
+    QCOMPARE(pictureImage(chart), before);
+    if (extension == QLatin1String("svg")) {
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        text = checks::readSvg(saved.readAll()).texts.join(QLatin1Char('|'));
+    } else {
+        const checks::PdfContents pdf = checks::readPdf(file);
+        QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+        text = pdf.text;
+    }
+    QVERIFY2(text.contains(title), qPrintable(text));
+}
+
 void TestPictureExport::chartTableEqualsItsPoints()
 {
     const QString file = m_folder->filePath(QStringLiteral("points.csv"));
@@ -363,6 +403,9 @@ void TestPictureExport::extensionFromTheChosenFilter_data()
     QTest::newRow("an unknown extension is kept, the filter's added") << "reflection" << "v1.2" << png << "v1.2.png";
     QTest::newRow("the chart's table") << "chart" << "points" << csv << "points.csv";
     QTest::newRow("no table for a diagram") << "reflection" << "points.csv" << png << "points.csv.png";
+    QTest::newRow("a trailing dot takes the filter's once") << "reflection" << "figure." << png << "figure.png";
+    QTest::newRow("trailing dots and spaces") << "reflection" << "figure .. " << svg << "figure.svg";
+    QTest::newRow("a known extension followed by spaces") << "chart" << "figure.png " << svg << "figure.png";
 }
 
 void TestPictureExport::extensionFromTheChosenFilter()
@@ -471,7 +514,7 @@ void TestPictureExport::saveIntoProcIsOneReport()
 // survives every way out.
 void TestPictureExport::exportChangesNothing()
 {
-    optics::calc.xinc = -12345;
+    m_form->calculation.xinc = -12345;
     const ShownState state = shownState(*m_form);
     const QStringList pictures{QStringLiteral("reflection"), QStringLiteral("transmission"), QStringLiteral("chart")};
     for (const QString &which : pictures) {
@@ -488,7 +531,7 @@ void TestPictureExport::exportChangesNothing()
     savePicture(picture(QStringLiteral("chart")), m_folder->filePath(QStringLiteral("points.csv")));
     QCoreApplication::processEvents();
     QVERIFY(shownState(*m_form) == state);
-    QCOMPARE(optics::calc.xinc, -12345);
+    QCOMPARE(m_form->calculation.xinc, -12345);
 }
 
 void TestPictureExport::contextMenus_data()

@@ -4,7 +4,7 @@
 #include "app/tests/slanteddiagram.h"
 
 #include "tests/support/guitestmain.h"
-#include "tests/support/picturecheck.h"
+#include "tests/support/pixels.h"
 
 #include "optics/calcstate.h"
 #include "widgets/tbitmap.h"
@@ -62,7 +62,7 @@ void TestScaleTwo::drawingAreas()
 
     // Halfway along, the red ray is there, in its colour, its edges blended.
     const QPoint meeting = reflection ? QPoint(300, 400) : QPoint(300, 200);
-    const QRgb halfway = picture.pixel(meeting + QPoint(optics::calc.xdif, optics::calc.ydif) + QPoint(1, 1));
+    const QRgb halfway = picture.pixel(meeting + QPoint(m_form->calculation.xdif, m_form->calculation.ydif) + QPoint(1, 1));
     QVERIFY2(qRed(halfway) == 255 && qGreen(halfway) < 96 && qBlue(halfway) < 96, qPrintable(QColor(halfway).name()));
 }
 
@@ -90,7 +90,7 @@ void TestScaleTwo::logoPaintsItsSharperArtwork()
     }
     QVERIFY(keyed > 0 && keyed < 92 * 90);
     QImage logoShown = shown.copy(QRect(at, QSize(92, 90)));
-    const int uneven = unevenBlocks(logoShown, QRect(0, 0, 46, 45));
+    const int uneven = checks::unevenBlocks(logoShown, QRect(0, 0, 46, 45));
     QVERIFY2(uneven > 100, qPrintable(QString::number(uneven)));
 }
 

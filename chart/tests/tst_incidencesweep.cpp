@@ -2,6 +2,7 @@
 #include "app/tests/buildform.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pixels.h"
 #include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
@@ -47,7 +48,7 @@ private Q_SLOTS:
 private:
     std::array<TLineSeries *, 3> blueGreenRed() const
     {
-        return {m_form->Series3, m_form->Series2, m_form->Series1};
+        return m_form->chartTab().series;
     }
 
     std::unique_ptr<TForm1> m_form;
@@ -65,7 +66,7 @@ void TestIncidenceSweep::startUpFillsEverySeries()
     }
     QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
     // The sweep leaves the red wavelength at 90 degrees behind.
-    QCOMPARE(optics::calc.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
+    QCOMPARE(m_form->calculation.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
 }
 
 void TestIncidenceSweep::quantityValues_data()
@@ -118,7 +119,7 @@ void TestIncidenceSweep::zeroWavelengthFollowsTheIncidence()
 void TestIncidenceSweep::failureKeepsThePointsComputedBeforeIt()
 {
     ReportSpy reports;
-    const double blueBefore = optics::calc.beta;
+    const double blueBefore = m_form->calculation.beta;
     setQuietly(m_form->ntxt, QStringLiteral("2000"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
@@ -128,17 +129,17 @@ void TestIncidenceSweep::failureKeepsThePointsComputedBeforeIt()
     QVERIFY(near(m_form->Series3->points()[0].y(), 64.16));
     QCOMPARE(m_form->Series2->count(), 0);
     QCOMPARE(m_form->Series1->count(), 0);
-    QCOMPARE(optics::calc.sinbeta, static_cast<double>(1e-6L * 550 * 2000));
-    QVERIFY(optics::calc.beta != blueBefore);
-    QVERIFY(near(optics::calc.beta * 180 / M_PI, 64.16));
+    QCOMPARE(m_form->calculation.sinbeta, static_cast<double>(1e-6L * 550 * 2000));
+    QVERIFY(m_form->calculation.beta != blueBefore);
+    QVERIFY(near(m_form->calculation.beta * 180 / M_PI, 64.16));
 }
 
 void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
 {
     ReportSpy reports;
     const QList<QPointF> before = m_form->Series2->points();
-    optics::calc.lambdav = 11;
-    optics::calc.lambdar = 12;
+    m_form->calculation.lambdav = 11;
+    m_form->calculation.lambdar = 12;
     setQuietly(m_form->ntxt, QStringLiteral("600"));
     setQuietly(m_form->lambb, QStringLiteral("400"));
     setQuietly(m_form->lambv, QStringLiteral("5.5"));
@@ -147,22 +148,22 @@ void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("'5.5' n'est pas une valeur entière correcte.")});
     QCOMPARE(m_form->Series2->points(), before);
     QCOMPARE(m_form->Series1->count(), 91);
-    QCOMPARE(optics::calc.ntraits, 600);
-    QCOMPARE(optics::calc.lambdab, 400.0f);
-    QCOMPARE(optics::calc.lambdav, 11.0f);
-    QCOMPARE(optics::calc.lambdar, 12.0f);
+    QCOMPARE(m_form->calculation.ntraits, 600);
+    QCOMPARE(m_form->calculation.lambdab, 400.0f);
+    QCOMPARE(m_form->calculation.lambdav, 11.0f);
+    QCOMPARE(m_form->calculation.lambdar, 12.0f);
 }
 
 void TestIncidenceSweep::sweepIgnoresTheIncidenceField()
 {
     const QList<QPointF> before = m_form->Series3->points();
-    optics::calc.alpha = 12;
-    optics::calc.xcentre = 0;
+    m_form->calculation.alpha = 12;
+    m_form->xcentre = 0;
     setQuietly(m_form->alphatxt, QStringLiteral("not even a number"));
     m_form->graphique();
     QCOMPARE(m_form->Series3->points(), before);
-    QCOMPARE(optics::calc.alpha, 12.0);
-    optics::calc.xcentre = 300;
+    QCOMPARE(m_form->calculation.alpha, 12.0);
+    m_form->xcentre = 300;
 }
 
 void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
@@ -198,15 +199,8 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     const QImage shot = m_form->Chart1->grab().toImage();
     QCOMPARE(shot.pixelColor(shot.width() / 2, 0), toQColor(TChart::gradientTop));
     QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness() >= 250);
-    const auto count = [&shot](QColor colour) {
-        int n = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                n += shot.pixelColor(x, y) == colour;
-        return n;
-    };
     for (TColor colour : {clRed, clGreen, clBlue})
-        QVERIFY(count(toQColor(colour)) > 200);
+        QVERIFY(checks::countNear(shot, toQColor(colour)) > 200);
 }
 
 TALVIN_GUI_TEST_MAIN(TestIncidenceSweep)

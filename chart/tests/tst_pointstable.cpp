@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chart/pointstable.h"
 
+#include "tests/support/numbertext.h"
+#include "tests/support/tablecheck.h"
+
 #include <QTest>
 
-#include <cstdlib>
+#include <limits>
 
 using Points = QList<QPointF>;
 
@@ -17,10 +20,10 @@ Points curve(int count, double (*value)(int))
     return points;
 }
 
-float readBack(QString text, const QString &decimalSeparator)
+// NaN, which equals no value, when the text is no number.
+float readBack(const QString &text, const QString &decimalSeparator)
 {
-    text.replace(decimalSeparator, QStringLiteral("."));
-    return std::strtof(text.toLatin1().constData(), nullptr);
+    return checks::readFloat(text, decimalSeparator).value_or(std::numeric_limits<float>::quiet_NaN());
 }
 
 }
@@ -114,6 +117,8 @@ void TestPointsTable::layout()
     QCOMPARE(lines[1], firstRow);
     QCOMPARE(lines[91], lastRow);
     QVERIFY(lines.back().isEmpty());
+    const QString mismatch = checks::tableMatchesPoints(table, decimal, {&blue, &green, &red});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // UTF-8 is the caller's: the text keeps its accents.
     QVERIFY(table.toUtf8().contains("Déviation"));
 }

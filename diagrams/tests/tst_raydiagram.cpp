@@ -5,6 +5,7 @@
 
 #include "tests/support/guitestmain.h"
 #include "tests/support/quiet.h"
+#include "tests/support/raycases.h"
 #include "tests/support/reportspy.h"
 
 #include "optics/calcstate.h"
@@ -16,25 +17,18 @@
 
 using namespace widgets;
 
-Q_DECLARE_METATYPE(QList<QPoint>)
-
 namespace {
 
 enum Diagram { Reflection, Transmission };
 
 // A tab's controls with what its diagram must show: where the rays meet and
 // how far each label stands from its ray's end.
-struct Tab : RayTab
-{
-    QPoint meeting;
-    QPoint labelOffsets[3];
-};
+struct Tab : RayTab, RayGeometry {};
 
 Tab tabOf(TForm1 &form, Diagram diagram)
 {
-    if (diagram == Reflection)
-        return {form.reflectionTab(), {300, 400}, {{0, 0}, {0, 0}, {0, 0}}};
-    return {form.transmissionTab(), {300, 200}, {{0, 10}, {-20, 10}, {-20, 10}}};
+    const bool reflection = diagram == Reflection;
+    return {reflection ? form.reflectionTab() : form.transmissionTab(), rayGeometry(reflection)};
 }
 
 struct LabelState
@@ -75,68 +69,17 @@ private:
 
 void TestRayDiagram::rays_data()
 {
-    QTest::addColumn<int>("diagram");
-    QTest::addColumn<QString>("alpha");
-    QTest::addColumn<QString>("blue");
-    QTest::addColumn<QString>("lines");
-    QTest::addColumn<QPoint>("incidentStart");
-    QTest::addColumn<QList<QPoint>>("ends");
-    QTest::addColumn<QStringList>("deviations");
-    QTest::addColumn<QStringList>("angles");
-
-    const auto row = [](const char *tag, Diagram diagram, const char *alpha, const char *blue, const char *lines,
-                        QPoint start, QList<QPoint> ends, QStringList deviations, QStringList angles) {
-        QTest::newRow(tag) << int(diagram) << QString::fromLatin1(alpha) << QString::fromLatin1(blue)
-                           << QString::fromLatin1(lines) << start << ends << deviations << angles;
-    };
-    const QStringList defaults = {"32,68°", "41,3°", "57,14°"};
-    row("reflection, defaults", Reflection, "0", "450", "1200", {300, 0}, {{516, 63}, {564, 99}, {636, 183}},
-        defaults, defaults);
-    row("reflection, alpha 30", Reflection, "30", "450", "1200", {100, 54}, {{316, 0}, {364, 5}, {436, 24}},
-        {"32,29°", "39,21°", "49,88°"}, {"02,29°", "09,21°", "19,88°"});
-    row("reflection, alpha 45", Reflection, "45", "450", "1200", {17, 117}, {{233, 6}, {281, 0}, {353, 4}},
-        {"35,38°", "42,3°", "52,64°"}, {"-09,62°", "-02,7°", "07,64°"});
-    row("reflection, alpha 90", Reflection, "90", "450", "1200", {-100, 400}, {{116, 45}, {164, 24}, {236, 5}},
-        {"62,61°", "70,12°", "80,79°"}, {"-27,39°", "-19,88°", "-09,21°"});
-    row("reflection, alpha -5", Reflection, "-5", "450", "1200", {335, 2}, {{551, 88}, {599, 134}, {671, 250}},
-        {"33,84°", "43,34°", "63,0°"}, {"38,84°", "48,34°", "68,0°"});
-    row("reflection, spaced and signed alpha", Reflection, " +030", "450", "1200", {100, 54},
-        {{316, 0}, {364, 5}, {436, 24}}, {"32,29°", "39,21°", "49,88°"}, {"02,29°", "09,21°", "19,88°"});
-    row("reflection, blue at exactly 1", Reflection, "0", "1000", "1000", {300, 0}, {{700, 400}, {520, 66}, {580, 114}},
-        {"90,0°", "33,37°", "44,43°"}, {"90,0°", "33,37°", "44,43°"});
-    row("reflection, blue with no solution", Reflection, "0", "1001", "1000", {300, 0}, {}, {}, {});
-    row("reflection, green with no solution", Reflection, "0", "450", "2000", {300, 0}, {{300 + 360, 400 - 174}},
-        {"64,16°"}, {"64,16°"});
-
-    row("transmission, defaults", Transmission, "0", "450", "1200", {300, 0}, {{192, 368}, {168, 350}, {132, 309}},
-        defaults, {"-32,68°", "-41,3°", "-57,14°"});
-    row("transmission, alpha 30", Transmission, "30", "450", "1200", {200, 27}, {{292, 400}, {268, 397}, {232, 388}},
-        {"32,29°", "39,21°", "49,88°"}, {"-02,29°", "-09,21°", "-19,88°"});
-    row("transmission, alpha 45", Transmission, "45", "450", "1200", {159, 59}, {{333, 397}, {309, 400}, {273, 398}},
-        {"35,38°", "42,3°", "52,64°"}, {"09,62°", "02,7°", "-07,64°"});
-    row("transmission, alpha 90", Transmission, "90", "450", "1200", {100, 200}, {{392, 378}, {368, 388}, {332, 397}},
-        {"62,61°", "70,12°", "80,79°"}, {"27,39°", "19,88°", "09,21°"});
-    row("transmission, alpha -5", Transmission, "-5", "450", "1200", {317, 1}, {{175, 356}, {151, 333}, {115, 275}},
-        {"33,84°", "43,34°", "63,0°"}, {"-38,84°", "-48,34°", "-68,0°"});
-    row("transmission, blue at exactly -1", Transmission, "0", "1000", "1000", {300, 0},
-        {{100, 200}, {190, 367}, {160, 343}}, {"90,0°", "33,37°", "44,43°"}, {"-90,0°", "-33,37°", "-44,43°"});
-    row("transmission, blue with no solution", Transmission, "0", "1001", "1000", {300, 0}, {}, {}, {});
+    addRayCaseRows();
 }
 
 // Each case runs twice, once per displayed quantity, after a first run with
 // the defaults, so that the labels a failure leaves alone are known.
 void TestRayDiagram::rays()
 {
-    QFETCH(int, diagram);
-    QFETCH(QString, alpha);
-    QFETCH(QString, blue);
-    QFETCH(QString, lines);
-    QFETCH(QPoint, incidentStart);
-    QFETCH(QList<QPoint>, ends);
-    QFETCH(QStringList, deviations);
-    QFETCH(QStringList, angles);
+    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
 
-    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    const Diagram diagram = reflection ? Reflection : Transmission;
+    const Tab tab = tabOf(*m_form, diagram);
     const auto run = [&]() {
         TApplication::instance().runReported([&]() {
             if (diagram == Reflection)
@@ -163,7 +106,7 @@ void TestRayDiagram::rays()
         run();
 
         const char *quantity = deviation ? "deviation" : "diffraction angle";
-        QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), incidentStart);
+        QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), incidentStart);
         QCOMPARE(tab.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
         QCOMPARE(tab.incidentLabel->pos(), incidentStart);
         const QStringList &texts = deviation ? deviations : angles;
@@ -172,7 +115,7 @@ void TestRayDiagram::rays()
             const TLabel *label = tab.rayLabels[std::size_t(i)];
             if (i < ends.size()) {
                 QVERIFY2(label->caption() == texts[i], qPrintable(quantity + QStringLiteral(": ") + label->caption()));
-                QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[i]);
+                QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[std::size_t(i)]);
                 expected.append({tab.meeting, ends[i], rayColours[std::size_t(i)]});
             } else {
                 QVERIFY(stateOf(label) == before[std::size_t(i)]);
@@ -180,7 +123,7 @@ void TestRayDiagram::rays()
         }
         if (ends.size() == 3) {
             QVERIFY(reports.texts().isEmpty());
-            QCOMPARE(QPoint(optics::calc.xdif, optics::calc.ydif), ends.back());
+            QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), ends.back());
         } else {
             QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
         }
@@ -221,22 +164,22 @@ void TestRayDiagram::fieldThatDoesNotParse()
     const QStringList captionsBefore = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
                                         tab.rayLabels[2]->caption()};
 
-    optics::calc.ntraits = -1;
-    optics::calc.lambdab = optics::calc.lambdav = optics::calc.lambdar = -1;
-    optics::calc.alpha = optics::calc.sinalpha = -1;
-    optics::calc.xinc = optics::calc.yinc = -1;
+    m_form->calculation.ntraits = -1;
+    m_form->calculation.lambdab = m_form->calculation.lambdav = m_form->calculation.lambdar = -1;
+    m_form->calculation.alpha = m_form->calculation.sinalpha = -1;
+    m_form->calculation.xinc = m_form->calculation.yinc = -1;
     setQuietly(tab.fields()[std::size_t(field)], text);
     ReportSpy reports;
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
 
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text)});
-    QCOMPARE(optics::calc.ntraits, field > 0 ? 1200 : -1);
-    QCOMPARE(optics::calc.lambdab, field > 1 ? 450.0f : -1.0f);
-    QCOMPARE(optics::calc.lambdav, field > 2 ? 550.0f : -1.0f);
-    QCOMPARE(optics::calc.lambdar, field > 3 ? 700.0f : -1.0f);
-    QCOMPARE(optics::calc.alpha, -1.0);
-    QCOMPARE(optics::calc.sinalpha, -1.0);
-    QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(-1, -1));
+    QCOMPARE(m_form->calculation.ntraits, field > 0 ? 1200 : -1);
+    QCOMPARE(m_form->calculation.lambdab, field > 1 ? 450.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdav, field > 2 ? 550.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdar, field > 3 ? 700.0f : -1.0f);
+    QCOMPARE(m_form->calculation.alpha, -1.0);
+    QCOMPARE(m_form->calculation.sinalpha, -1.0);
+    QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), QPoint(-1, -1));
     const QList<QPoint> labelsAfter = {tab.incidentLabel->pos(), tab.rayLabels[0]->pos(), tab.rayLabels[1]->pos(), tab.rayLabels[2]->pos()};
     const QStringList captionsAfter = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
                                        tab.rayLabels[2]->caption()};
@@ -266,8 +209,8 @@ void TestRayDiagram::transmissionTakesItsDimensionsFromTheReflectionArea()
 {
     m_form->pic->resize(500, 300);
     m_form->oncalcclick2(nullptr);
-    QCOMPARE(QPoint(optics::calc.xinc, optics::calc.yinc), QPoint(300, -50));
-    QCOMPARE(QPoint(optics::calc.xdif, optics::calc.ydif), QPoint(132, 259));
+    QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), QPoint(300, -50));
+    QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), QPoint(132, 259));
 }
 
 void TestRayDiagram::calcButtonsRecompute()

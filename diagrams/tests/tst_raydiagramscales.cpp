@@ -3,9 +3,10 @@
 #include "app/tests/slanteddiagram.h"
 
 #include "tests/support/guitestmain.h"
-#include "tests/support/picturecheck.h"
 #include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
+#include "tests/support/widgetpictures.h"
 
 #include "widgets/timage.h"
 
@@ -38,13 +39,13 @@ void TestRayDiagramScales::diagrams()
     QFETCH(QSize, doubled);
 
     const SlantedDiagram diagram = drawSlanted(*m_form, reflection);
-    const QImage picture = renderedAtTwice(*diagram.drawing);
+    const QImage picture = checks::renderedAtTwice(*diagram.drawing);
     QCOMPARE(picture.size(), doubled);
     const QString doubledRay = doubledRays(picture, diagram);
     QVERIFY2(doubledRay.isEmpty(), qPrintable(doubledRay));
 
-    const SvgContent svg = readSvg(renderedAsSvg(*diagram.drawing));
-    QVERIFY(svg.wellFormed);
+    const checks::SvgContents svg = checks::readSvg(checks::renderedAsSvg(*diagram.drawing));
+    QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
     QCOMPARE(svg.images, 0);
     for (const char *colour : {"#000000", "#0000ff", "#008000", "#ff0000"})
         QVERIFY2(svg.strokes.contains(QLatin1String(colour)), colour);

@@ -6,25 +6,18 @@
 
 #include "optics/errors.h"
 
+#include "tests/support/raycases.h"
+
 #include <QTest>
 
 using diagrams::RayDiagram;
 using diagrams::RayDiagramInputs;
 
-Q_DECLARE_METATYPE(QList<QPoint>)
-
 namespace {
 
 RayDiagramInputs inputs(const char *lines, const char *blue, const char *alpha)
 {
-    return {lines, {blue, "550", "700"}, alpha, true, ",", QSize(600, 400)};
-}
-
-optics::CalcState centred()
-{
-    optics::CalcState state;
-    state.xcentre = 300;
-    return state;
+    return {lines, {blue, "550", "700"}, alpha, true, ",", QSize(600, 400), 300};
 }
 
 QString failureText(const RayDiagram &diagram)
@@ -54,61 +47,49 @@ private Q_SLOTS:
 
 void TestRayDiagramValue::shows_data()
 {
-    QTest::addColumn<bool>("reflection");
-    QTest::addColumn<QString>("alpha");
-    QTest::addColumn<QPoint>("meeting");
-    QTest::addColumn<QPoint>("start");
-    QTest::addColumn<QList<QPoint>>("ends");
-    QTest::addColumn<QList<QPoint>>("labels");
-    QTest::addColumn<QStringList>("captions");
-
-    QTest::newRow("reflection, defaults")
-        << true << "0" << QPoint(300, 400) << QPoint(300, 0) << QList<QPoint>{{516, 63}, {564, 99}, {636, 183}}
-        << QList<QPoint>{{516, 63}, {564, 99}, {636, 183}} << QStringList{"32,68°", "41,3°", "57,14°"};
-    QTest::newRow("reflection, alpha 30")
-        << true << "30" << QPoint(300, 400) << QPoint(100, 54) << QList<QPoint>{{316, 0}, {364, 5}, {436, 24}}
-        << QList<QPoint>{{316, 0}, {364, 5}, {436, 24}} << QStringList{"32,29°", "39,21°", "49,88°"};
-    QTest::newRow("transmission, defaults, labels offset")
-        << false << "0" << QPoint(300, 200) << QPoint(300, 0) << QList<QPoint>{{192, 368}, {168, 350}, {132, 309}}
-        << QList<QPoint>{{192, 378}, {148, 360}, {112, 319}} << QStringList{"32,68°", "41,3°", "57,14°"};
+    addRayCaseRows();
 }
 
+// Each case for both displayed quantities; a case that fails on a
+// wavelength holds the rays before it and the failure.
 void TestRayDiagramValue::shows()
 {
-    QFETCH(bool, reflection);
-    QFETCH(QString, alpha);
-    QFETCH(QPoint, meeting);
-    QFETCH(QPoint, start);
-    QFETCH(QList<QPoint>, ends);
-    QFETCH(QList<QPoint>, labels);
-    QFETCH(QStringList, captions);
+    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
+    const RayGeometry &geometry = rayGeometry(reflection);
 
-    optics::CalcState state = centred();
-    const RayDiagram diagram = computeRayDiagram(reflection ? diagrams::reflection : diagrams::transmission,
-                                                 inputs("1200", "450", qPrintable(alpha)), state);
+    for (const bool deviation : {true, false}) {
+        optics::CalcState state;
+        RayDiagramInputs given = inputs(qPrintable(lines), qPrintable(blue), qPrintable(alpha));
+        given.deviationChosen = deviation;
+        const RayDiagram diagram =
+            computeRayDiagram(reflection ? diagrams::reflection : diagrams::transmission, given, state);
 
-    QVERIFY(!diagram.failure);
-    QCOMPARE(diagram.cleared, QRect(0, 0, 600, 400));
-    QVERIFY(diagram.incident);
-    QCOMPARE(diagram.incident->from, start);
-    QCOMPARE(diagram.incident->to, meeting);
-    QCOMPARE(diagram.incident->colour, widgets::clBlack);
-    QCOMPARE(diagram.incident->labelAt, start);
-    QCOMPARE(diagram.incident->caption, QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
-    QCOMPARE(qsizetype(diagram.diffracted.size()), ends.size());
-    const widgets::TColor colours[] = {widgets::clBlue, widgets::clGreen, widgets::clRed};
-    for (qsizetype i = 0; i < ends.size(); ++i) {
-        const diagrams::ShownRay &ray = diagram.diffracted[std::size_t(i)];
-        QCOMPARE(ray.from, meeting);
-        QCOMPARE(ray.to, ends[i]);
-        QCOMPARE(ray.colour, colours[i]);
-        QCOMPARE(ray.labelAt, labels[i]);
-        QCOMPARE(ray.caption, captions[i]);
+        QCOMPARE(failureText(diagram),
+                 ends.size() == 3 ? QString() : QStringLiteral("Opération en virgule flottante incorrecte"));
+        QCOMPARE(diagram.cleared, QRect(0, 0, 600, 400));
+        QVERIFY(diagram.incident);
+        QCOMPARE(diagram.incident->from, incidentStart);
+        QCOMPARE(diagram.incident->to, geometry.meeting);
+        QCOMPARE(diagram.incident->colour, widgets::clBlack);
+        QCOMPARE(diagram.incident->labelAt, incidentStart);
+        QCOMPARE(diagram.incident->caption, QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
+        QCOMPARE(qsizetype(diagram.diffracted.size()), ends.size());
+        const QStringList &captions = deviation ? deviations : angles;
+        const widgets::TColor colours[] = {widgets::clBlue, widgets::clGreen, widgets::clRed};
+        for (qsizetype i = 0; i < ends.size(); ++i) {
+            const diagrams::ShownRay &ray = diagram.diffracted[std::size_t(i)];
+            QCOMPARE(ray.from, geometry.meeting);
+            QCOMPARE(ray.to, ends[i]);
+            QCOMPARE(ray.colour, colours[i]);
+            QCOMPARE(ray.labelAt, ends[i] + geometry.labelOffsets[std::size_t(i)]);
+            QCOMPARE(ray.caption, captions[i]);
+        }
+        QCOMPARE(QPoint(state.xinc, state.yinc), incidentStart);
+        if (ends.size() == 3)
+            QCOMPARE(QPoint(state.xdif, state.ydif), ends.back());
+        QCOMPARE(state.ntraits, lines.toInt());
+        QCOMPARE(state.alpha, alpha.toDouble());
     }
-    QCOMPARE(QPoint(state.xinc, state.yinc), start);
-    QCOMPARE(QPoint(state.xdif, state.ydif), ends.back());
-    QCOMPARE(state.ntraits, 1200);
-    QCOMPARE(state.alpha, alpha.toDouble());
 }
 
 void TestRayDiagramValue::stopsAtTheFailure_data()
@@ -142,7 +123,7 @@ void TestRayDiagramValue::stopsAtTheFailure()
     QFETCH(int, rays);
     QFETCH(QString, message);
 
-    optics::CalcState state = centred();
+    optics::CalcState state;
     state.beta = -7;
     const RayDiagram diagram = computeRayDiagram(
         diagrams::reflection, inputs(qPrintable(lines), qPrintable(blue), qPrintable(alpha)), state);
@@ -156,14 +137,17 @@ void TestRayDiagramValue::stopsAtTheFailure()
     }
 }
 
+// A computation writes only into the state it is handed, never into a
+// window's.
 void TestRayDiagramValue::leavesTheProgramStateAlone()
 {
-    optics::calc.xinc = -3;
-    optics::calc.ntraits = -3;
-    optics::CalcState state = centred();
+    optics::CalcState window;
+    window.xinc = -3;
+    window.ntraits = -3;
+    optics::CalcState state;
     computeRayDiagram(diagrams::transmission, inputs("1200", "450", "30"), state);
-    QCOMPARE(optics::calc.xinc, -3);
-    QCOMPARE(optics::calc.ntraits, -3);
+    QCOMPARE(window.xinc, -3);
+    QCOMPARE(window.ntraits, -3);
     QCOMPARE(QPoint(state.xinc, state.yinc), QPoint(200, 27));
 }
 

@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imagecompare.h"
 
+#include "tests/support/pixels.h"
+
 #include <algorithm>
-#include <cstdlib>
 
 namespace e2e {
 
 namespace {
-
-bool near(QRgb a, QRgb b, int tolerance)
-{
-    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
-}
 
 // Light enough that the magenta of a difference stands out, dark enough to
 // still show what was on the screen.
@@ -61,7 +56,7 @@ Comparison compare(const QImage &shot, const QRect &area, const QImage &expected
             if (std::any_of(ignored.begin(), ignored.end(), [at](const QRect &rect) { return rect.contains(at); }))
                 continue;
             ++result.compared;
-            if (near(seen, want, tolerance))
+            if (checks::isNear(seen, QColor(want), tolerance))
                 continue;
             if (result.differing++ == 0) {
                 result.first = at;

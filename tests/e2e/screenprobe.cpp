@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screenprobe.h"
 
+#include "tests/support/pixels.h"
+
 #include <QStringList>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace e2e {
 
-bool isNear(QRgb pixel, QColor colour, int tolerance)
-{
-    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
-        && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
-}
-
-int countNear(const QImage &shot, const QRect &area, QColor colour, int tolerance)
-{
-    const QRect inside = area & shot.rect();
-    int count = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            count += isNear(shot.pixel(x, y), colour, tolerance) ? 1 : 0;
-    }
-    return count;
-}
+using checks::isNear;
 
 QList<QPoint> grid(const QRect &area, int step, const QList<QRect> &avoid)
 {

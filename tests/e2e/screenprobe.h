@@ -10,12 +10,9 @@
 
 #include <optional>
 
-// Questions about the pixels of a screenshot, asked in screen coordinates.
+// Questions about the pixels of a screenshot, asked in screen coordinates;
+// colours are counted with checks::countNear.
 namespace e2e {
-
-// Each of red, green and blue is within tolerance of colour's.
-bool isNear(QRgb pixel, QColor colour, int tolerance = 0);
-int countNear(const QImage &shot, const QRect &area, QColor colour, int tolerance = 0);
 
 // The points of area, step apart, that lie in none of the avoided rectangles.
 QList<QPoint> grid(const QRect &area, int step, const QList<QRect> &avoid = {});

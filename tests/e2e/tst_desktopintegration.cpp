@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a desktop meets it, in a real X server: the window class
 // its launcher names, its look under a dark theme, the chart's numbers under
-// the user's regional settings.
+// the user's regional settings, its command line with and without a display.
 
 #include "formmap.h"
 #include "imagecompare.h"
@@ -9,6 +9,7 @@
 #include "xsession.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pixels.h"
 #include "tests/support/regionalsettings.h"
 
 #include "widgets/tchart.h"
@@ -21,6 +22,9 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
 
 using e2e::XSession;
 
@@ -78,6 +82,8 @@ private Q_SLOTS:
     void darkThemeLooksLikeThePlainOne();
     void chartNumbersFollowTheRegionalSettings_data();
     void chartNumbersFollowTheRegionalSettings();
+    void commandLineIsJudgedBeforeTheDisplay_data();
+    void commandLineIsJudgedBeforeTheDisplay();
 
 private:
     static QString shotPath(const QString &name);
@@ -135,7 +141,7 @@ QString TestDesktopIntegration::startProgram(const QString &name, const QProcess
     m_map->setWindowOrigin(m_windowRect.topLeft());
     const QRect field = m_map->onScreen(*m_map->form().lambb);
     m_shot = m_session->waitForScreen(
-        shotPath(name), [&](const QImage &shot) { return e2e::countNear(shot, field, cyan) > 0; }, screenSettledMs);
+        shotPath(name), [&](const QImage &shot) { return checks::countNear(shot, field, cyan) > 0; }, screenSettledMs);
     return m_shot.isNull() ? m_session->lastError() : QString();
 }
 
@@ -227,6 +233,130 @@ void TestDesktopIntegration::chartNumbersFollowTheRegionalSettings()
     if (!comparison.matches())
         expected.save(shotPath(name + QStringLiteral("-expected")));
     QVERIFY2(comparison.matches(), qPrintable(comparison.describe()));
+}
+
+void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<bool>("fullOutput");
+    // -1: the program runs and shows its window.
+    QTest::addColumn<int>("exitCode");
+    // Of the standard output when the program answers, else of its error.
+    QTest::addColumn<QString>("firstLine");
+
+    const QString noDisplay =
+        QStringLiteral("Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY).");
+    const QString unwritable = QStringLiteral("Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
+                                   .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    const QString usage = QStringLiteral("Usage: %1 [options]").arg(QStringLiteral(TALVIN_PROGRAM));
+    const QString version = QStringLiteral("talvin " TALVIN_VERSION);
+    const QString longArgument(131000, QLatin1Char('x'));
+    const QString cut = QString(80, QLatin1Char('x')) + QChar(0x2026);
+    const QStringList qtOptions = {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
+                                   QStringLiteral("--nograb"), QStringLiteral("-name"), QStringLiteral("talvin")};
+
+    struct Case
+    {
+        const char *tag;
+        QStringList arguments;
+        bool fullOutput;
+        int exitCode;
+        QString firstLine;
+    };
+    for (const bool display : {false, true}) {
+        const int runs = display ? -1 : 1;
+        const QString ran = display ? QString() : noDisplay;
+        const Case cases[] = {
+            {"no option", {}, false, runs, ran},
+            {"Qt's options", qtOptions, false, runs, ran},
+            {"unknown option",
+             {QStringLiteral("--bogus")},
+             false,
+             1,
+             QStringLiteral("talvin: Unknown option 'bogus'.")},
+            {"unknown option after Qt's",
+             qtOptions + QStringList{QStringLiteral("-bogus")},
+             false,
+             1,
+             QStringLiteral("talvin: Unknown option 'bogus'.")},
+            {"-style without its value",
+             {QStringLiteral("-reverse"), QStringLiteral("-style")},
+             false,
+             1,
+             QStringLiteral("talvin: Missing value after '-style'.")},
+            {"--version=3",
+             {QStringLiteral("--version=3")},
+             false,
+             1,
+             QStringLiteral("talvin: Unexpected value after '--version'.")},
+            {"--version", {QStringLiteral("--version")}, false, 0, version},
+            {"--help", {QStringLiteral("--help")}, false, 0, usage},
+            {"--help into a full disk", {QStringLiteral("--help")}, true, 1, unwritable},
+            {"escape sequence and line break",
+             {QStringLiteral("--\x1b[2J\x1b[Hred\nline")},
+             false,
+             1,
+             QStringLiteral("talvin: Unknown option '\\x1b[2J\\x1b[Hred\\nline'.")},
+            {"131,000-byte argument",
+             {longArgument},
+             false,
+             1,
+             QStringLiteral("talvin: Unexpected argument '%1'.").arg(cut)},
+        };
+        for (const Case &row : cases) {
+            QTest::addRow("%s, %s", row.tag, display ? "display" : "no display")
+                << row.arguments << display << row.fullOutput << row.exitCode << row.firstLine;
+        }
+    }
+}
+
+// As a user's shell starts it: no platform chosen, a display or none. The
+// program refuses or answers before it needs a display, and without one
+// says so in a line instead of aborting.
+void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(bool, fullOutput);
+    QFETCH(int, exitCode);
+    QFETCH(QString, firstLine);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    if (display) {
+        const QString logs = shotsFolder() + QStringLiteral("/commandline");
+        QVERIFY(QDir().mkpath(logs));
+        m_session = std::make_unique<XSession>(
+            XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL), QStringLiteral(TALVIN_IMPORT)},
+            logs);
+        QVERIFY2(m_session->start(XSession::serverStartMs), qPrintable(m_session->lastError()));
+        environment.insert(QStringLiteral("DISPLAY"), m_session->display());
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    if (fullOutput)
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(TALVIN_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    if (exitCode < 0) {
+        const std::optional<QString> window =
+            m_session->waitForWindow(QStringLiteral("^Talvin$"), XSession::windowShownMs);
+        QVERIFY2(window, qPrintable(m_session->lastError() + QString::fromLocal8Bit(program.readAllStandardError())));
+        return;
+    }
+    QVERIFY2(program.waitForFinished(10000), "the program is still running");
+    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    const QString &message = exitCode == 0 ? output : error;
+    QCOMPARE(message.section(QLatin1Char('\n'), 0, 0), firstLine);
+    QVERIFY2((exitCode == 0 ? error : output).isEmpty(), qPrintable(output + error));
+    // A refusal is the reason and where to look: no echo floods the terminal.
+    if (exitCode != 0)
+        QVERIFY2(message.count(QLatin1Char('\n')) <= 2, qPrintable(message));
 }
 
 TALVIN_GUI_TEST_MAIN(TestDesktopIntegration)

@@ -7,8 +7,11 @@
 #include "screenprobe.h"
 #include "xsession.h"
 
-#include "app/tests/picturechecks.h"
 #include "tests/support/guitestmain.h"
+#include "tests/support/pdfcontents.h"
+#include "tests/support/pixels.h"
+#include "tests/support/seriestable.h"
+#include "tests/support/svgcontents.h"
 
 #include "widgets/tcanvas.h"
 #include "widgets/tedit.h"

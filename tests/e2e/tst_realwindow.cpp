@@ -8,6 +8,7 @@
 #include "xsession.h"
 
 #include "tests/support/guitestmain.h"
+#include "tests/support/pixels.h"
 
 #include "widgets/tcanvas.h"
 #include "widgets/tchart.h"
@@ -143,7 +144,7 @@ void TestRealWindow::cleanupTestCase()
 // Painted once the window is: a field of the first page has its colour.
 bool TestRealWindow::reflectionPageShown(const QImage &shot) const
 {
-    return e2e::countNear(shot, screenRect(*m_map->form().lambb), cyan) > 0;
+    return checks::countNear(shot, screenRect(*m_map->form().lambb), cyan) > 0;
 }
 
 void TestRealWindow::windowOpensAsLaidOut()
@@ -192,8 +193,8 @@ void TestRealWindow::gratingBarIsHatched()
              qPrintable(QStringLiteral("outline not black: ") + e2e::describe(m_reflection, notBlack)));
 
     const QRect inside = bar.adjusted(1, 1, -1, -1);
-    const int hatch = e2e::countNear(m_reflection, inside, navy);
-    const int ground = e2e::countNear(m_reflection, inside, moneyGreen);
+    const int hatch = checks::countNear(m_reflection, inside, navy);
+    const int ground = checks::countNear(m_reflection, inside, moneyGreen);
     QVERIFY2(hatch > 0 && ground > 0, qPrintable(QStringLiteral("navy %1, money green %2").arg(hatch).arg(ground)));
     QCOMPARE(hatch + ground, inside.width() * inside.height());
 
@@ -254,7 +255,7 @@ void TestRealWindow::logoIsDrawnTransparently()
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels differ: ").arg(wrong.size())
                                          + e2e::describe(m_reflection, wrong)));
     QVERIFY(shownThrough > 0 && shownThrough < bitmap.width() * bitmap.height());
-    QCOMPARE(e2e::countNear(m_reflection, area, white), 0);
+    QCOMPARE(checks::countNear(m_reflection, area, white), 0);
 }
 
 // The tab's place as the offscreen tab bar lays it out, checked against
@@ -274,7 +275,7 @@ QPoint TestRealWindow::tabCentre(int index) const
 int TestRealWindow::curvePixels(const QImage &shot, QColor colour) const
 {
     // The curves are drawn antialiased: their edges blend into the ground.
-    return e2e::countNear(shot, screenRect(*m_map->form().Chart1), colour, 40);
+    return checks::countNear(shot, screenRect(*m_map->form().Chart1), colour, 40);
 }
 
 void TestRealWindow::clickingGraphiquesShowsTheChart()
@@ -292,9 +293,9 @@ void TestRealWindow::clickingGraphiquesShowsTheChart()
     QVERIFY2(!m_chart.isNull(), qPrintable(m_session->lastError()));
 
     const TForm1 &form = m_map->form();
-    QCOMPARE(e2e::countNear(m_chart, screenRect(*form.talvin), moneyGreen), 0);
-    QCOMPARE(e2e::countNear(m_chart, screenRect(*form.lambb), cyan), 0);
-    QCOMPARE(e2e::countNear(m_chart, screenRect(*form.lambv), lime), 0);
+    QCOMPARE(checks::countNear(m_chart, screenRect(*form.talvin), moneyGreen), 0);
+    QCOMPARE(checks::countNear(m_chart, screenRect(*form.lambb), cyan), 0);
+    QCOMPARE(checks::countNear(m_chart, screenRect(*form.lambv), lime), 0);
     const QList<QPoint> drawingArea = e2e::grid(screenRect(*form.pic), 8);
     QVERIFY(e2e::pointsNotOf(m_chart, drawingArea, white).size() > drawingArea.size() / 2);
 }
@@ -429,7 +430,7 @@ void TestRealWindow::typedAngleRedrawsTheDiagram()
 {
     TForm1 &form = oracle();
     QVERIFY2(clickAndLeave(m_oracle->onScreen(*form.alphatxt).center()), qPrintable(m_session->lastError()));
-    // The key filter lets no Ctrl+A through. The old text is selected and
+    // The old text is selected with the arrows, as before Ctrl+A worked, and
     // typed over, so that the field is never empty: that would be reported.
     QVERIFY2(m_session->pressKeys({QStringLiteral("End"), QStringLiteral("shift+Home")}),
              qPrintable(m_session->lastError()));
@@ -503,7 +504,7 @@ void TestRealWindow::transmissionPageDrawsItsDiagram()
     // Not a blank page that the oracle would show as well: the rays are there.
     const QRect drawing = m_oracle->onScreen(*form.pic2);
     for (const QColor &ray : {black, blue, curveGreen, red})
-        QVERIFY2(e2e::countNear(m_shot, drawing, ray) >= 50, qPrintable(ray.name()));
+        QVERIFY2(checks::countNear(m_shot, drawing, ray) >= 50, qPrintable(ray.name()));
 }
 
 void TestRealWindow::chartFollowsTheDispersion()

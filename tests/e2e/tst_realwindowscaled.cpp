@@ -9,7 +9,7 @@
 #include "xsession.h"
 
 #include "tests/support/guitestmain.h"
-#include "tests/support/picturecheck.h"
+#include "tests/support/pixels.h"
 
 #include "optics/calcstate.h"
 #include "widgets/tbitmap.h"
@@ -146,7 +146,7 @@ void TestRealWindowScaled::typedAngleDrawsAtTheScreensResolution()
                     pixels << QPoint(x, y);
             }
         }
-        const int uneven = unevenBlocks(shown, pixels);
+        const int uneven = checks::unevenBlocks(shown, pixels);
         QVERIFY2(pixels.size() > 100 && uneven > pixels.size() / 2,
                  qPrintable(QStringLiteral("%1: %2 of %3 ray pixels uneven").arg(QColor(ray).name()).arg(uneven).arg(pixels.size())));
     }
@@ -175,7 +175,7 @@ void TestRealWindowScaled::logoShowsItsSharperArtwork()
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 pixels differ: ").arg(wrong.size())
                                          + e2e::describe(m_shot, wrong)));
-    const int uneven = unevenBlocks(m_shot.copy(area), QRect(0, 0, 46, 45));
+    const int uneven = checks::unevenBlocks(m_shot.copy(area), QRect(0, 0, 46, 45));
     QVERIFY2(uneven > 100, qPrintable(QString::number(uneven)));
 }
 

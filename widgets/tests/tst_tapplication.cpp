@@ -50,6 +50,7 @@ private Q_SLOTS:
     void reportText();
     void errorReachesTheReportOnce();
     void reportReleasesAHeldButton();
+    void installedReaderGivesTheWholeMessage();
 
     void decimalSeparatorAtStartUp();
     void decimalSeparatorFollowsLocaleChange_data();
@@ -78,6 +79,7 @@ void TestTApplication::initTestCase()
 
 void TestTApplication::cleanup()
 {
+    TApplication::instance().setMessageReader({});
     qputenv("LC_ALL", m_lcAll);
     qputenv("LC_NUMERIC", m_lcNumeric);
     qputenv("LANG", m_lang);
@@ -253,6 +255,28 @@ void TestTApplication::openWebAddress()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_browser, "open");
     QVERIFY(TApplication::instance().openWebAddress(address));
     QCOMPARE(m_browser.opened, QList<QUrl>{opened});
+}
+
+// A message holding a NUL reaches the report whole through the reader the
+// application installs; errors it does not know keep what() says.
+void TestTApplication::installedReaderGivesTheWholeMessage()
+{
+    struct Whole : std::runtime_error
+    {
+        Whole()
+            : std::runtime_error("Valeur '")
+        {
+        }
+    };
+    const QString whole = QStringLiteral("Valeur '1") + QChar(0) + QStringLiteral("2' invalide");
+    TApplication &application = TApplication::instance();
+    application.setMessageReader([&whole](const std::exception &error) {
+        return dynamic_cast<const Whole *>(&error) ? whole : QString::fromUtf8(error.what());
+    });
+    ReportSpy reports;
+    application.runReported([]() { throw Whole(); });
+    application.runReported([]() { throw std::runtime_error("Angle hors limites"); });
+    QCOMPARE(reports.texts(), QStringList({whole + QLatin1Char('.'), QStringLiteral("Angle hors limites.")}));
 }
 
 TALVIN_GUI_TEST_MAIN(TestTApplication)

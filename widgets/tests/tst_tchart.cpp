@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/guitestmain.h"
 #include "tests/support/regionalsettings.h"
+#include "tests/support/reportspy.h"
 
 #include "widgets/tchart.h"
 #include "widgets/tlineseries.h"
 
 #include <QLineSeries>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QValueAxis>
 
@@ -214,11 +216,28 @@ void TestTChart::titles()
     QCOMPARE(m_chart->leftAxis()->titleText(), QStringLiteral("Angle de dispersion"));
 }
 
+// The refresh a chart asked for goes with it: its curve is deleted before
+// the refresh was due, the event loop then runs a living chart's refresh
+// that was asked for at the same time, and nothing is reported. (A refresh
+// that reached the deleted chart would touch freed memory, which the
+// sanitizer build reports.)
 void TestTChart::pendingRefreshOfADeletedChart()
 {
-    m_chart->addSeries(clRed)->addXY(0, 1);
+    TChart living(nullptr);
+    TLineSeries *blue = living.addSeries(clBlue);
+    blue->addXY(0, 2);
+    TLineSeries *red = m_chart->addSeries(clRed);
+    red->addXY(0, 1);
+    const QPointer<QLineSeries> redShown = red->shown();
+    QCOMPARE(redShown->count(), 0);
+    QCOMPARE(blue->shown()->count(), 0);
+
+    const ReportSpy reports;
     m_chart.reset();
+    QVERIFY(redShown.isNull());
     QCoreApplication::processEvents();
+    QCOMPARE(blue->shown()->points(), blue->points());
+    QVERIFY2(reports.reports().isEmpty(), qPrintable(reports.texts().join(QLatin1Char('\n'))));
 }
 
 void TestTChart::axisNumbersUseTheRegionalSeparator_data()

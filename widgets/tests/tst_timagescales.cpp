@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/guitestmain.h"
-#include "tests/support/picturecheck.h"
+#include "tests/support/pixels.h"
+#include "tests/support/svgcontents.h"
+#include "tests/support/widgetpictures.h"
 
 #include "widgets/timage.h"
 
@@ -86,11 +88,11 @@ void TestTImageScales::doubledRenderIsNotPixelDoubled()
     const QRect ray = between(from, to) & canvas.bitmap().rect();
 
     const QImage doubled = canvas.bitmap().scaled(canvas.bitmap().size() * 2);
-    QCOMPARE(unevenBlocks(doubled, ray), 0);
-    const QImage native = renderedAtTwice(*m_image);
+    QCOMPARE(checks::unevenBlocks(doubled, ray), 0);
+    const QImage native = checks::renderedAtTwice(*m_image);
     QCOMPARE(native.size(), QSize(160, 120));
-    QVERIFY2(unevenBlocks(native, ray) >= std::max(ray.width(), ray.height()) / 2,
-             qPrintable(QString::number(unevenBlocks(native, ray))));
+    QVERIFY2(checks::unevenBlocks(native, ray) >= std::max(ray.width(), ray.height()) / 2,
+             qPrintable(QString::number(checks::unevenBlocks(native, ray))));
 }
 
 // Rectangles land on the same pixels, twice as large; a ray starts where its
@@ -104,7 +106,7 @@ void TestTImageScales::doubledRenderKeepsTheGeometry()
     const QPoint from(50, 55);
     const QPoint to(70, 10);
     canvas.polyline(from, to);
-    const QImage native = renderedAtTwice(*m_image);
+    const QImage native = checks::renderedAtTwice(*m_image);
     const QImage &bitmap = canvas.bitmap();
 
     for (int y = 0; y < 30; ++y) {
@@ -163,8 +165,8 @@ void TestTImageScales::svgHoldsStrokesAndNoImage()
         end += 40;
     }
 
-    const SvgContent content = readSvg(renderedAsSvg(*m_image));
-    QVERIFY(content.wellFormed);
+    const checks::SvgContents content = checks::readSvg(checks::renderedAsSvg(*m_image));
+    QVERIFY2(content.error.isEmpty(), qPrintable(content.error));
     QCOMPARE(content.images, 0);
     for (const auto &[colour, text] : rays)
         QVERIFY2(content.strokes.contains(text), qPrintable(text));

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "chart/sweepcontrols.h"
+
+#include <QString>
+
+namespace widgets {
+class TChart;
+}
+
+// What the swept chart shows, read out for assistive technology: the
+// quantity, then for each curve its colour and wavelength and its value at
+// its first angle of incidence, at its minimum and at its last, as the
+// labels write angles. The state is the one the sweep ran in.
+QString describeChart(const chart::SweepControls &controls, const optics::CalcState &state);
+
+// The sweep, as sweepIncidence does it, with the chart's description
+// following the curves. A field that does not parse leaves both as they were.
+void sweepDescribed(const chart::SweepControls &controls, widgets::TChart &chart, optics::CalcState &state);

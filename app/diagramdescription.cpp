@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "diagramdescription.h"
+
+#include "raynames.h"
+#include "talvin1.h"
+
+#include "optics/errors.h"
+#include "widgets/accessiblegraphic.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DiagramDescription", text);
+}
+
+QString messageOf(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const optics::Error &error) {
+        return QString::fromUtf8(error.message().data(), qsizetype(error.message().size()));
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+}
+
+QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
+{
+    const std::array<float, 3> stored = {state.lambdab, state.lambdav, state.lambdar};
+    return wholeNumberText(stored.at(ray));
+}
+
+}
+
+QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
+                           const optics::CalcState &state)
+{
+    if (!diagram.incident)
+        return tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
+    QStringList sentences{tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
+    const QString quantity = quantityName(inputs.deviationChosen);
+    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
+        sentences.append(tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
+                                                diagram.diffracted[i].caption));
+    if (diagram.failure && diagram.diffracted.size() < 3)
+        sentences.append(tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
+                             .arg(rayName(diagram.diffracted.size(), wavelengthOf(state, diagram.diffracted.size()))));
+    return sentences.join(QLatin1Char(' '));
+}
+
+void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
+                          const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
+                          optics::CalcState &state)
+{
+    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
+    const diagrams::RayDiagram diagram = diagrams::computeRayDiagram(layout, inputs, state);
+    widgets::describeGraphic(*tab.drawing, describeRayDiagram(diagram, inputs, state));
+    // Only the labels the new diagram reaches change; the others keep the
+    // ray they were showing.
+    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
+        tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wavelengthOf(state, i)));
+    diagrams::showRayDiagram(diagram, controls);
+}

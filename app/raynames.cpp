@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "raynames.h"
+
+#include "widgets/tapplication.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace {
+
+constexpr std::array<const char *, 3> colourNames = {
+    QT_TRANSLATE_NOOP("RayNames", "Bleu"),
+    QT_TRANSLATE_NOOP("RayNames", "Vert"),
+    QT_TRANSLATE_NOOP("RayNames", "Rouge"),
+};
+
+}
+
+QString rayName(std::size_t colour, const QString &wavelength)
+{
+    return QCoreApplication::translate("RayNames", "%1, %2 nm")
+        .arg(QCoreApplication::translate("RayNames", colourNames.at(colour)), wavelength);
+}
+
+QString labelPrefix(std::size_t colour, const QString &wavelength)
+{
+    return QCoreApplication::translate("RayNames", "%1 : ").arg(rayName(colour, wavelength));
+}
+
+QString wholeNumberText(double whole)
+{
+    QLocale numbers = widgets::TApplication::instance().numberLocale();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numbers.toString(whole, 'f', 0);
+}
+
+QString quantityName(bool deviationChosen)
+{
+    return deviationChosen ? QCoreApplication::translate("RayNames", "déviation")
+                           : QCoreApplication::translate("RayNames", "angle de diffraction");
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+// The words that tell assistive technology which ray is which, in the
+// user's language and number notation.
+
+// "Bleu, 450 nm": the ray's colour, blue, green or red by index, and its
+// wavelength as written.
+QString rayName(std::size_t colour, const QString &wavelength);
+
+// What a ray's label is heard as before its caption: "Bleu, 450 nm : ".
+QString labelPrefix(std::size_t colour, const QString &wavelength);
+
+// A whole number, as a stored wavelength or angle holds it.
+QString wholeNumberText(double whole);
+
+// The name of the quantity the labels show: "déviation" or "angle de
+// diffraction".
+QString quantityName(bool deviationChosen);

@@ -1,0 +1,333 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader hears of the window: every control's role, name,
+// description, value and actions, and the drawings' and chart's
+// descriptions as the diagrams change.
+#include "buildform.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/reportspy.h"
+
+#include "widgets/tchart.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tpagecontrol.h"
+#include "widgets/tradiobutton.h"
+#include "widgets/tupdown.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QUrl>
+
+using namespace widgets;
+
+namespace {
+
+
+class BrowserStub : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened << url; }
+};
+
+QAccessibleInterface *heardAs(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList childNames(QAccessibleInterface *parent, QAccessible::Role role)
+{
+    QStringList names;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (parent->child(i)->role() == role)
+            names << parent->child(i)->text(QAccessible::Name);
+    }
+    return names;
+}
+
+}
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyControlIsHeard_data();
+    void everyControlIsHeard();
+    void windowIsAFrameOfPageTabs();
+    void labelsAreHeardInRayOrder_data();
+    void labelsAreHeardInRayOrder();
+    void spinButtonExposesTheAngle();
+    void drawingDescriptionFollowsEachRecompute_data();
+    void drawingDescriptionFollowsEachRecompute();
+    void failedRayIsNamed();
+    void chartDescribesItsCurves();
+    void logoIsReachedByTabAndOpenedByKey_data();
+    void logoIsReachedByTabAndOpenedByKey();
+    void drawingComesAfterTheLogoInTabOrder();
+
+private:
+    std::unique_ptr<TForm1> m_form;
+    BrowserStub m_browser;
+};
+
+void TestAccessibility::init()
+{
+    m_form = buildForm();
+    m_form->comcalcclick(nullptr);
+    m_form->oncalcclick2(nullptr);
+}
+
+void TestAccessibility::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    m_browser.opened.clear();
+    m_form.reset();
+}
+
+void TestAccessibility::everyControlIsHeard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("action");
+
+    const QString angle = QStringLiteral("Angle d'incidence, en degrés entiers, de 0 à 90");
+    const QString density = QStringLiteral("Densité du réseau, en traits par millimètre");
+    const QString wavelength = QStringLiteral("Longueur d'onde du rayon %1, en nanomètres");
+    const QString wavelengths = QStringLiteral("Longueurs d'ondes (nm) : %1");
+    const QString spin = QStringLiteral("Augmente ou diminue l'angle d'incidence d'un degré");
+    const QString deviation = QStringLiteral("Chaque rayon est étiqueté de sa déviation");
+    const QString diffraction = QStringLiteral("Chaque rayon est étiqueté de son angle de diffraction");
+    const QString atZero = QStringLiteral("Rayon incident à 0°. Bleu, 450 nm : déviation 32,68°. Vert, 550 nm : "
+                                          "déviation 41,3°. Rouge, 700 nm : déviation 57,14°.");
+    const QString press = QAccessibleActionInterface::pressAction();
+    for (const char *tab : {"", "2"}) {
+        const auto row = [tab](const char *control, const char *transmissionControl) -> QTestData & {
+            const QString name = *tab ? QString::fromLatin1(transmissionControl) : QString::fromLatin1(control);
+            return QTest::addRow("%s", qPrintable(name)) << name;
+        };
+        row("pic", "pic2") << QAccessible::Graphic
+                           << (*tab ? QStringLiteral("Schéma du réseau en transmission")
+                                    : QStringLiteral("Schéma du réseau en réflexion"))
+                           << atZero << QString();
+        row("talvin", "Shape2") << QAccessible::Graphic << QStringLiteral("Réseau") << QString() << QString();
+        row("etikincident", "etikincident2") << QAccessible::StaticText << QStringLiteral("incident: 0 °")
+                                             << QString() << QString();
+        row("etikbleu", "etikbleu2") << QAccessible::StaticText << QStringLiteral("Bleu, 450 nm : 32,68°")
+                                     << QString() << QString();
+        row("etikvert", "etikvert2") << QAccessible::StaticText << QStringLiteral("Vert, 550 nm : 41,3°")
+                                     << QString() << QString();
+        row("etikrouge", "etikrouge2") << QAccessible::StaticText << QStringLiteral("Rouge, 700 nm : 57,14°")
+                                       << QString() << QString();
+        row("alphatxt", "alpha2txt") << QAccessible::EditableText << QStringLiteral("alpha") << angle << QString();
+        row("lambb", "lambb2") << QAccessible::EditableText << wavelengths.arg(QStringLiteral("bleu"))
+                               << wavelength.arg(QStringLiteral("bleu")) << QString();
+        row("lambv", "lambv2") << QAccessible::EditableText << wavelengths.arg(QStringLiteral("vert"))
+                               << wavelength.arg(QStringLiteral("vert")) << QString();
+        row("lambr", "lambr2") << QAccessible::EditableText << wavelengths.arg(QStringLiteral("rouge"))
+                               << wavelength.arg(QStringLiteral("rouge")) << QString();
+        row("ntxt", "n2txt") << QAccessible::EditableText << QStringLiteral("Talvin: traits/mm") << density
+                             << QString();
+        row("updown", "UpDown1") << QAccessible::SpinBox << QStringLiteral("alpha : pas à pas") << spin << QString();
+        row("comcalc", "comcalc2") << QAccessible::Button << QStringLiteral("Calc")
+                                   << QStringLiteral("Recalculer le schéma") << press;
+        row("optdev", "optdev2") << QAccessible::RadioButton << QStringLiteral("Déviation") << deviation
+                                 << QString();
+        row("optdisp", "optdisp2") << QAccessible::RadioButton << QStringLiteral("Angle dispersion") << diffraction
+                                   << QString();
+    }
+    QTest::newRow("Image1") << "Image1" << QAccessible::Link << "Ouvrir la page web de l'auteur"
+                            << "http://example.org/talvin/" << press;
+    QTest::newRow("Chart1") << "Chart1" << QAccessible::Graphic << "Talvin en réflexion" << QString() << QString();
+}
+
+void TestAccessibility::everyControlIsHeard()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QString, action);
+
+    auto *widget = m_form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *heard = heardAs(widget);
+    QCOMPARE(heard->role(), role);
+    QCOMPARE(heard->text(QAccessible::Name), name);
+    if (!description.isEmpty() || control != QLatin1String("Chart1"))
+        QCOMPARE(heard->text(QAccessible::Description), description);
+    if (!action.isEmpty())
+        QVERIFY(heard->actionInterface()->actionNames().contains(action));
+    // Every control is found from the window down, where a screen reader looks.
+    QAccessibleInterface *up = heard;
+    while (up->parent() && up->parent()->object() != m_form.get()) {
+        QVERIFY2(up->parent()->indexOfChild(up) >= 0, qPrintable(up->text(QAccessible::Name)));
+        up = up->parent();
+    }
+    QVERIFY(up->parent());
+}
+
+void TestAccessibility::windowIsAFrameOfPageTabs()
+{
+    QAccessibleInterface *window = heardAs(m_form.get());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Talvin"));
+    QAccessibleInterface *pages = heardAs(m_form->PageControl1);
+    QCOMPARE(childNames(pages, QAccessible::PageTab),
+             QStringList({"Talvin réflexion", "Graphiques", "Talvin transmission"}));
+}
+
+void TestAccessibility::labelsAreHeardInRayOrder_data()
+{
+    QTest::addColumn<bool>("transmission");
+    QTest::newRow("reflection") << false;
+    QTest::newRow("transmission") << true;
+}
+
+// The incident label first, then blue, green, red; the grating once, its
+// shading left out.
+void TestAccessibility::labelsAreHeardInRayOrder()
+{
+    QFETCH(bool, transmission);
+    QAccessibleInterface *page = heardAs(transmission ? m_form->TabSheet3 : m_form->TabSheet1);
+    QCOMPARE(childNames(page, QAccessible::StaticText),
+             QStringList({"incident: 0 °", "Bleu, 450 nm : 32,68°", "Vert, 550 nm : 41,3°",
+                          "Rouge, 700 nm : 57,14°"}));
+    QCOMPARE(childNames(page, QAccessible::Graphic).count(QStringLiteral("Réseau")), 1);
+    QCOMPARE(childNames(page, QAccessible::Graphic).size(), 2);
+}
+
+void TestAccessibility::spinButtonExposesTheAngle()
+{
+    m_form->alphatxt->setText(QStringLiteral("30"));
+    QAccessibleValueInterface *value = heardAs(m_form->updown)->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 30);
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), 90);
+    value->setCurrentValue(33);
+    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("33"));
+    QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: 33 °"));
+    value->setCurrentValue(120);
+    QCOMPARE(value->currentValue().toInt(), 90);
+}
+
+void TestAccessibility::drawingDescriptionFollowsEachRecompute_data()
+{
+    QTest::addColumn<bool>("deviation");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("deviation") << true
+                               << "Rayon incident à 30°. Bleu, 450 nm : déviation 32,29°. Vert, 550 nm : déviation "
+                                  "39,21°. Rouge, 700 nm : déviation 49,88°.";
+    QTest::newRow("diffraction angle") << false
+                                       << "Rayon incident à 30°. Bleu, 450 nm : angle de diffraction 02,29°. Vert, "
+                                          "550 nm : angle de diffraction 09,21°. Rouge, 700 nm : angle de "
+                                          "diffraction 19,88°.";
+}
+
+// Typing the angle recomputes; the description says what the labels show.
+// (Its announcement is heard through AT-SPI, in the real-window test.)
+void TestAccessibility::drawingDescriptionFollowsEachRecompute()
+{
+    QFETCH(bool, deviation);
+    QFETCH(QString, expected);
+    if (!deviation)
+        m_form->optdisp->assignChecked(true);
+    m_form->alphatxt->selectAll();
+    QTest::keyClicks(m_form->alphatxt, QStringLiteral("30"));
+    QCOMPARE(heardAs(m_form->pic)->text(QAccessible::Description), expected);
+    QVERIFY(expected.contains(m_form->etikbleu->caption()));
+    QCOMPARE(heardAs(m_form->etikrouge)->text(QAccessible::Name),
+             QStringLiteral("Rouge, 700 nm : ") + m_form->etikrouge->caption());
+}
+
+void TestAccessibility::failedRayIsNamed()
+{
+    ReportSpy reports;
+    m_form->alphatxt->setText(QStringLiteral("30"));
+    m_form->lambv->setText(QStringLiteral("2000"));
+    TApplication::instance().runReported([this]() { m_form->comcalcclick(nullptr); });
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+    QCOMPARE(heardAs(m_form->pic)->text(QAccessible::Description),
+             QStringLiteral("Rayon incident à 30°. Bleu, 450 nm : déviation 32,29°. Vert, 2000 nm : pas de rayon "
+                            "diffracté, l'équation du réseau n'a pas de solution."));
+    // The green label, not reached, keeps the ray it showed.
+    QCOMPARE(heardAs(m_form->etikvert)->text(QAccessible::Name),
+             QStringLiteral("Vert, 550 nm : ") + m_form->etikvert->caption());
+
+    m_form->alphatxt->setText(QStringLiteral("x"));
+    QCOMPARE(reports.texts().size(), 2);
+    QCOMPARE(heardAs(m_form->pic)->text(QAccessible::Description),
+             QStringLiteral("Aucun rayon tracé : 'x' n'est pas une valeur entière correcte."));
+}
+
+void TestAccessibility::chartDescribesItsCurves()
+{
+    const QString described = heardAs(m_form->Chart1)->text(QAccessible::Description);
+    QVERIFY2(described.startsWith(QStringLiteral("Déviation selon l'angle d'incidence. Bleu, 450 nm : 32,68° à 0°, "
+                                                 "minimum ")),
+             qPrintable(described));
+    QVERIFY2(described.contains(QStringLiteral(" à 90°. Vert, 550 nm : 41,3° à 0°")), qPrintable(described));
+    QCOMPARE(heardAs(m_form->Chart1)->childCount(), 0);
+    QVERIFY(m_form->Chart1->focusPolicy() & Qt::TabFocus);
+
+    m_form->optdisp->assignChecked(true);
+    const QString other = heardAs(m_form->Chart1)->text(QAccessible::Description);
+    QVERIFY2(other.startsWith(QStringLiteral("Angle de diffraction selon l'angle d'incidence. Bleu, 450 nm : 32,68° "
+                                             "à 0°, minimum -27,39° à 90°, -27,39° à 90°.")),
+             qPrintable(other));
+}
+
+void TestAccessibility::logoIsReachedByTabAndOpenedByKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestAccessibility::logoIsReachedByTabAndOpenedByKey()
+{
+    QFETCH(int, key);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
+    m_form->optdev->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->optdev, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_form->Image1);
+    QTest::keyClick(m_form->Image1, Qt::Key(key));
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/talvin/"))});
+}
+
+// The drawing takes the focus from the keyboard, after the box, for its
+// context menu; a click on it leaves the focus where it was.
+void TestAccessibility::drawingComesAfterTheLogoInTabOrder()
+{
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->Image1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->Image1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_form->pic);
+    m_form->PageControl1->setActivePage(m_form->TabSheet3);
+    m_form->optdev2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(m_form->optdev2, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_form->pic2);
+    m_form->alpha2txt->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(m_form->pic2, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), m_form->alpha2txt);
+}
+
+TALVIN_GUI_TEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "incidencesweep.h"
+
+namespace widgets {
+class TEdit;
+class TLineSeries;
+class TRadioButton;
+}
+
+namespace chart {
+
+// The reflection tab's fields and the series the sweep fills, blue, green,
+// red.
+struct SweepControls
+{
+    const widgets::TEdit &lineDensity;
+    std::array<const widgets::TEdit *, 3> wavelengths;
+    const widgets::TRadioButton &deviationChosen;
+    std::array<widgets::TLineSeries *, 3> series;
+};
+
+SweepInputs readSweepInputs(const SweepControls &controls);
+
+// Clears the series and adds the points in the order the program has always
+// done it, then raises the failure, if any. Without curves the series keep
+// their points.
+void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &controls);
+
+// The whole sweep: read, compute into the state, show.
+void sweepIncidence(const SweepControls &controls, optics::CalcState &state);
+
+}

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "raydiagramcontrols.h"
+
+#include "widgets/tapplication.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tradiobutton.h"
+
+namespace diagrams {
+
+namespace {
+
+std::string textOf(const widgets::TEdit &field)
+{
+    return field.text().toStdString();
+}
+
+void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray)
+{
+    canvas.setPenColor(ray.colour);
+    canvas.polyline(ray.from, ray.to);
+    label.setTop(ray.labelAt.y());
+    label.setLeft(ray.labelAt.x());
+    label.setCaption(ray.caption);
+}
+
+}
+
+RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre)
+{
+    return {
+        .lineDensity = textOf(controls.lineDensity),
+        .wavelengths = {textOf(*controls.wavelengths[0]), textOf(*controls.wavelengths[1]),
+                        textOf(*controls.wavelengths[2])},
+        .incidence = textOf(controls.incidence),
+        .deviationChosen = controls.deviationChosen.isChecked(),
+        .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
+        .dimensions = controls.dimensions.size(),
+        .xcentre = xcentre,
+    };
+}
+
+void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls)
+{
+    widgets::TCanvas &canvas = controls.drawing.canvas();
+    canvas.setPenColor(widgets::clWhite);
+    canvas.rectangle(diagram.cleared.left(), diagram.cleared.top(), diagram.cleared.right() + 1,
+                     diagram.cleared.bottom() + 1);
+    if (diagram.incident)
+        show(canvas, controls.incidentLabel, *diagram.incident);
+    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
+        show(canvas, *controls.rayLabels[i], diagram.diffracted[i]);
+    if (diagram.failure)
+        std::rethrow_exception(diagram.failure);
+}
+
+void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, std::int32_t xcentre,
+                    optics::CalcState &state)
+{
+    showRayDiagram(computeRayDiagram(layout, readInputs(controls, xcentre), state), controls);
+}
+
+}

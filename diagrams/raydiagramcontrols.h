@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "raydiagram.h"
+
+namespace widgets {
+class TEdit;
+class TImage;
+class TLabel;
+class TRadioButton;
+}
+
+namespace diagrams {
+
+// The controls one diagram reads and writes. Wavelength fields and labels go
+// blue, green, red.
+struct RayDiagramControls
+{
+    widgets::TImage &drawing;
+    // The reflection drawing area lends its size to both diagrams.
+    const widgets::TImage &dimensions;
+    widgets::TEdit &lineDensity;
+    std::array<widgets::TEdit *, 3> wavelengths;
+    widgets::TEdit &incidence;
+    widgets::TLabel &incidentLabel;
+    std::array<widgets::TLabel *, 3> rayLabels;
+    const widgets::TRadioButton &deviationChosen;
+};
+
+RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre);
+
+// Clears the drawing, draws the rays and moves and re-titles their labels in
+// the order the program has always done it, then raises the failure, if
+// any, so that everything after it stays as it was.
+void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
+
+// The whole recomputation of one tab: read, compute into the state, show.
+void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, std::int32_t xcentre,
+                    optics::CalcState &state);
+
+}

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "wavelengthstep.h"
+
+namespace optics {
+
+float solveWavelength(CalcState &state, GratingForm form, float lambda, long double sinIncidence,
+                      bool deviationChosen, double incidenceDegrees)
+{
+    state.sinbeta = sinBeta(form, lambda, state.ntraits, sinIncidence);
+    state.beta = diffractionAngle(state.sinbeta);
+    return displayedQuantity(form, deviationChosen, state.beta, incidenceDegrees);
+}
+
+}

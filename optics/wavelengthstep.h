@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "calcstate.h"
+#include "grating.h"
+
+namespace optics {
+
+// One wavelength's step, the same in a ray diagram and in the sweep: sinbeta
+// is stored, then beta, then the quantity the user chose is returned. Where
+// there is no solution it throws InvalidOperation with sinbeta already
+// stored and beta as it was.
+float solveWavelength(CalcState &state, GratingForm form, float lambda, long double sinIncidence,
+                      bool deviationChosen, double incidenceDegrees);
+
+}

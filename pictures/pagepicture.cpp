@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "pagepicture.h"
+
+#include "filewriting.h"
+#include "pipecollector.h"
+#include "pngencoding.h"
+#include "unshapedtext.h"
+#include "writeerror.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QWidget>
+
+namespace pictures {
+
+namespace {
+
+constexpr int logicalDpi = 96;
+
+}
+
+void renderPicture(const PagePicture &picture, QPainter &painter)
+{
+    picture.page->render(&painter, QPoint(0, 0), QRegion(picture.area),
+                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+QImage pictureImage(const PagePicture &picture)
+{
+    QImage image(picture.area.size() * imageScale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(imageScale);
+    // Placed at its resolution, the picture takes its size on the screen.
+    const int dotsPerMetre = qRound(imageScale * logicalDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderPicture(picture, painter);
+    return image;
+}
+
+QByteArray picturePng(const PagePicture &picture)
+{
+    return encodePng(pictureImage(picture));
+}
+
+QByteArray pictureSvg(const PagePicture &picture)
+{
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setResolution(logicalDpi);
+    generator.setSize(picture.area.size());
+    generator.setViewBox(QRect(QPoint(0, 0), picture.area.size()));
+    generator.setTitle(picture.name);
+    QPainter painter(&generator);
+    renderPicture(picture, painter);
+    painter.end();
+    return svg;
+}
+
+QByteArray picturePdf(const PagePicture &picture)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(logicalDpi);
+    writer.setTitle(picture.name);
+    writer.setCreator(QStringLiteral("Talvin"));
+    const QSizeF points = QSizeF(picture.area.size()) * 72.0 / logicalDpi;
+    writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    const UnshapedText asTyped(picture.page);
+    QPainter painter(&writer);
+    renderPicture(picture, painter);
+    painter.end();
+    return pdf;
+}
+
+namespace {
+
+void paintFitted(const PagePicture &picture, QPrinter &printer, const QString &shownName)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw WriteError(QCoreApplication::translate("PagePicture", "Impossible d'imprimer sur '%1'").arg(shownName));
+    }
+    const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+    const QSizeF size(picture.area.size());
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    const QSizeF fitted = size * scale;
+    // A widget rendered straight onto a printer goes through a bitmap; played
+    // back from its SVG, it stays vectors and text.
+    // The renderer draws beyond the picture's edges what the SVG leaves for
+    // its viewer to cut off.
+    const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
+    painter.setClipRect(target);
+    QSvgRenderer vectors(pictureSvg(picture));
+    vectors.render(&painter, target);
+}
+
+}
+
+void printPicture(const PagePicture &picture, QPrinter &printer)
+{
+    const QString fileName = printer.outputFileName();
+    if (fileName.isEmpty()) {
+        paintFitted(picture, printer, printer.printerName());
+        return;
+    }
+    // Qt's printer writes its file through a buffer and loses the failure
+    // of its last flush: a full disk would leave a cut or empty file,
+    // unreported. It writes into a pipe instead, and the document is written
+    // whole, every byte checked.
+    PipeCollector document;
+    if (const int error = document.open())
+        failToWrite(fileName, WriteStep::Create, error);
+    printer.setOutputFileName(document.writingEnd());
+    const auto restore = qScopeGuard([&printer, &fileName]() { printer.setOutputFileName(fileName); });
+    paintFitted(picture, printer, fileName);
+    writeWholeFile(fileName, document.collected());
+}
+
+}

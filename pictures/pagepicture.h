@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <functional>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace pictures {
+
+// A picture the user can take out of the program: a rectangle of a page, with
+// whatever lies on it (drawing, bars, labels) as the user sees it, cut off at
+// its edges. Every way out renders it through the same routine, so a saved,
+// copied or printed picture is the screen's at any resolution.
+struct PagePicture
+{
+    QWidget *page = nullptr;
+    QRect area;
+    // A file name to offer, without its extension.
+    QString name;
+    // The numbers behind the picture as comma-separated values, UTF-8, for
+    // the pictures that have them.
+    std::function<QByteArray()> table;
+};
+
+// Paints the picture with its top-left corner at the painter's origin, in
+// logical pixels, through the painter's transformation.
+void renderPicture(const PagePicture &picture, QPainter &painter);
+
+// At twice the logical size, for the screen's finer pixels and for print,
+// at 192 dots to the inch.
+inline constexpr int imageScale = 2;
+
+QImage pictureImage(const PagePicture &picture);
+QByteArray picturePng(const PagePicture &picture);
+// Vectors and text: one logical pixel is one user unit, 96 to the inch.
+QByteArray pictureSvg(const PagePicture &picture);
+// One page of the picture's size, 96 logical pixels to the inch.
+QByteArray picturePdf(const PagePicture &picture);
+// Scaled to fit the printer's page, its proportions kept, centred. A
+// printer that cannot start (an output file that cannot be written) is an
+// error.
+void printPicture(const PagePicture &picture, QPrinter &printer);
+
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pagepicture.h"
+
+#include <QStringList>
+
+namespace pictures {
+
+// The filters a save dialog offers for the picture, PNG first; the table's
+// only where the picture has one.
+QStringList saveFilters(const PagePicture &picture);
+
+// The name the user typed, with the chosen filter's extension added when it
+// has none of the offered ones; dots and spaces ending it are dropped.
+QString withChosenExtension(const QString &typed, const QString &chosenFilter, const PagePicture &picture);
+
+// Writes the picture in the format its extension names (.png, .svg, .pdf, or
+// .csv for its table), whole or not at all; a WriteError says why not.
+void savePicture(const PagePicture &picture, const QString &fileName);
+
+}

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tpicturemenu.h"
+
+#include "widgets/tapplication.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <array>
+#include <utility>
+
+namespace pictures {
+
+void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
+{
+    if (!offered()) {
+        event->ignore();
+        return;
+    }
+    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 3> entries{{
+        {QStringLiteral("Copier l'image"), &OnCopy},
+        {QStringLiteral("Enregistrer sous…"), &OnSave},
+        {QStringLiteral("Imprimer…"), &OnPrint},
+    }};
+    QMenu menu(owner);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (*entries[i].second)
+            menu.addAction(entries[i].first)->setData(QVariant::fromValue(i));
+    }
+    event->accept();
+    const QAction *chosen = menu.exec(event->globalPos());
+    if (!chosen)
+        return;
+    const widgets::TNotifyEvent &handler = *entries[chosen->data().value<std::size_t>()].second;
+    widgets::TApplication::instance().runReported([owner, &handler]() { handler(owner); });
+}
+
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "widgets/events.h"
+
+class QContextMenuEvent;
+class QWidget;
+
+namespace pictures {
+
+// The context menu of a picture on the screen: "Copier l'image",
+// "Enregistrer sous…", "Imprimer…". A control offers it once a handler is
+// set, and runs the chosen entry's handler with itself as the sender.
+struct TPictureMenu
+{
+    widgets::TNotifyEvent OnCopy;
+    widgets::TNotifyEvent OnSave;
+    widgets::TNotifyEvent OnPrint;
+
+    bool offered() const { return OnCopy || OnSave || OnPrint; }
+    // Shows the menu where the event asks and waits for the choice.
+    void popup(QWidget *owner, QContextMenuEvent *event) const;
+    // As a control's context popup handler.
+    void operator()(QWidget *owner, QContextMenuEvent *event) const { popup(owner, event); }
+};
+
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace widgets {
+class TLineSeries;
+}
+
+namespace checks {
+
+// tableMatchesPoints over the series' points, with the decimal separator the
+// application writes now.
+QString tableMatchesSeries(const QString &table, const std::array<const widgets::TLineSeries *, 3> &series);
+
+}
