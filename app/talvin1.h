@@ -5,6 +5,7 @@
 #include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -79,6 +80,8 @@ struct ChartTab
 // handler is thin and hands its controls to the routine that does the work.
 class TForm1 : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
 

@@ -40,10 +40,10 @@ pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
                                                   [Sender](const RayTab &tab) { return Sender == tab.drawing; });
     for (const RayTab &tab : m_rayTabs) {
         if (fromControl ? Sender == tab.drawing : shown == tab.page)
-            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, QString::fromLatin1(tab.pictureName));
+            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.pictureName));
     }
     const auto &[blue, green, red] = m_chartTab.series;
-    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, QString::fromLatin1(m_chartTab.pictureName));
+    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, tr(m_chartTab.pictureName));
 }
 
 void TForm1::oncopypicture(QObject *Sender)

@@ -34,7 +34,7 @@ TPageControl::TPageControl(QWidget *parent)
     connect(next, &QShortcut::activated, this, [cycle]() { cycle(1); });
     // An X server delivers Ctrl+Shift+Tab as Ctrl+Backtab; a key event made
     // by hand may keep the Shift.
-    for (const QKeySequence backward : {QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+    for (const QKeySequence &backward : {QKeySequence(Qt::CTRL | Qt::Key_Backtab),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
         auto *previous = new QShortcut(backward, this);
         connect(previous, &QShortcut::activated, this, [cycle]() { cycle(-1); });
