@@ -26,6 +26,7 @@ TForm1::TForm1()
 {
     Form1 = this;
     buildLayout();
+    buildMainMenu();
     wireEvents();
     // An error while preparing the window is reported, and start-up goes on.
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });

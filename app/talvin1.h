@@ -8,7 +8,14 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
+
+class QAction;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
+class WindowZoom;
 
 namespace widgets {
 class TButton;
@@ -106,6 +113,8 @@ public:
     widgets::TLabel *etikbleu2;
     widgets::TLabel *etikrouge2;
     widgets::TImage *Image1;
+    QMenuBar *MainMenu1;
+    WindowZoom *Zoom;
 
     // Handlers.
     void FormCreate(QObject *Sender);
@@ -127,6 +136,8 @@ public:
     void oncopypicture(QObject *Sender);
     void onsavepicture(QObject *Sender);
     void onprintpicture(QObject *Sender);
+    void onprintpreview(QObject *Sender);
+    void onexportpoints(QObject *Sender);
 
     RayTab reflectionTab() const;
     RayTab transmissionTab() const;
@@ -139,6 +150,9 @@ private:
     std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
     void wireEvents();
     void wirePictureExport();
+    void buildMainMenu();
+    QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
+                          std::function<void()> handler);
 
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;

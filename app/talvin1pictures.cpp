@@ -11,7 +11,6 @@
 #include "widgets/timage.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tshape.h"
-#include "widgets/tshortcut.h"
 
 void TForm1::wirePictureExport()
 {
@@ -23,9 +22,6 @@ void TForm1::wirePictureExport()
     pic->PictureMenu = menu;
     pic2->PictureMenu = menu;
     Chart1->PictureMenu = menu;
-    (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this))->OnExecute = menu.OnCopy;
-    (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this))->OnExecute = menu.OnSave;
-    (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this))->OnExecute = menu.OnPrint;
 }
 
 widgets::PagePicture TForm1::pictureOf(QObject *Sender) const

@@ -109,7 +109,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls)
         .incidence = textOf(controls.incidence),
         .deviationChosen = controls.deviationChosen.isChecked(),
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
-        .dimensions = controls.dimensions.size(),
+        .dimensions = controls.dimensions.designSize(),
     };
 }
 

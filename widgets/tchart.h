@@ -35,6 +35,9 @@ public:
     QValueAxis *bottomAxis() const { return m_bottom; }
     QValueAxis *leftAxis() const { return m_left; }
 
+    // The title's and the axes' fonts at the factor times their own.
+    void zoomFonts(qreal factor);
+
     static constexpr TColor gradientTop = 0xE4E4E4;
 
     TPictureMenu PictureMenu;
@@ -52,6 +55,8 @@ private:
     QValueAxis *m_left;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     bool m_refreshPending = false;
+    // The title's, then each axis's labels' and title's, at zoom 1.
+    std::vector<QFont> m_designFonts;
 };
 
 }

@@ -3,6 +3,7 @@
 
 #include "accessiblelink.h"
 #include "tapplication.h"
+#include "zoom.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,8 +18,13 @@ TImage::TImage(QWidget *parent)
 TCanvas &TImage::canvas()
 {
     if (!m_canvas)
-        m_canvas = std::make_unique<TCanvas>(size(), [this]() { pictureChanged(); });
+        m_canvas = std::make_unique<TCanvas>(designSize(), [this]() { pictureChanged(); });
     return *m_canvas;
+}
+
+QSize TImage::designSize() const
+{
+    return zoom::designGeometry(this).size();
 }
 
 void TImage::setTransparent(bool transparent)
@@ -44,7 +50,7 @@ void TImage::click()
 void TImage::pictureChanged()
 {
     if (m_autoSize)
-        resize(m_canvas->bitmap().size());
+        zoom::setDesignGeometry(this, QRect(zoom::designGeometry(this).topLeft(), m_canvas->bitmap().size()));
     update();
 }
 
@@ -53,6 +59,10 @@ void TImage::paintEvent(QPaintEvent *)
     if (!m_canvas)
         return;
     QPainter painter(this);
+    // Zoomed, the drawing list paints at the device's resolution.
+    const qreal factor = zoom::factorOf(this);
+    if (factor != 1)
+        painter.scale(factor, factor);
     m_canvas->paint(painter, m_transparent);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tlabel.h"
 
+#include "zoom.h"
+
 namespace widgets {
 
 TLabel::TLabel(const QString &caption, QWidget *parent)
@@ -17,6 +19,37 @@ void TLabel::setCaption(const QString &caption)
         return;
     setText(caption);
     resize(sizeHint());
+}
+
+void TLabel::setTop(int top)
+{
+    moveTo(QPoint(left(), top));
+}
+
+void TLabel::setLeft(int left)
+{
+    moveTo(QPoint(left, top()));
+}
+
+// Zoomed, the label keeps the size of its text at its zoomed font.
+void TLabel::moveTo(QPoint design)
+{
+    if (zoom::factorOf(this) == 1) {
+        move(design);
+        return;
+    }
+    zoom::setDesignGeometry(this, QRect(design, zoom::designGeometry(this).size()));
+    resize(sizeHint());
+}
+
+int TLabel::top() const
+{
+    return zoom::designGeometry(this).top();
+}
+
+int TLabel::left() const
+{
+    return zoom::designGeometry(this).left();
 }
 
 }

@@ -15,11 +15,15 @@ public:
     TLabel(const QString &caption, QWidget *parent);
 
     void setCaption(const QString &caption);
-    void setTop(int top) { move(x(), top); }
-    void setLeft(int left) { move(left, y()); }
+    // Positions at zoom 1, whatever the page's zoom.
+    void setTop(int top);
+    void setLeft(int left);
     QString caption() const { return text(); }
-    int top() const { return y(); }
-    int left() const { return x(); }
+    int top() const;
+    int left() const;
+
+private:
+    void moveTo(QPoint design);
 };
 
 }

@@ -30,7 +30,7 @@ public:
     QTabBar *tabBar() const { return m_tabs; }
     QRect pageArea() const;
 
-    // Fills the parent's whole client area from now on.
+    // Fills the parent's contents rectangle from now on.
     void alignToClient();
 
 protected:
