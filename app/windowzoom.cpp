@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -71,11 +72,16 @@ void WindowZoom::setFullScreen(bool fullScreen)
     if (fullScreen == m_fullScreen)
         return;
     m_fullScreen = fullScreen;
+    // The geometry is also set by hand, for a desktop with no window
+    // manager to do it.
     if (fullScreen) {
+        m_normalPlace = m_window->pos();
         m_window->showFullScreen();
+        m_window->setGeometry(m_window->screen()->geometry());
         fitScreen();
     } else {
         m_window->showNormal();
+        m_window->move(m_normalPlace);
         setPercent(m_percent);
     }
     if (OnFullScreenChange)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -51,6 +52,7 @@ private:
     QMenuBar *m_menu;
     std::vector<QWidget *> m_pages;
     QSize m_content;
+    QPoint m_normalPlace;
     int m_percent = 100;
     bool m_fullScreen = false;
     static constexpr int notch = 120;
