@@ -23,33 +23,35 @@ void TLabel::setCaption(const QString &caption)
 
 void TLabel::setTop(int top)
 {
-    moveTo(QPoint(left(), top));
+    if (m_zoom == 1)
+        move(x(), top);
+    else
+        moveTo(QPoint(left(), top));
 }
 
 void TLabel::setLeft(int left)
 {
-    moveTo(QPoint(left, top()));
+    if (m_zoom == 1)
+        move(left, y());
+    else
+        moveTo(QPoint(left, top()));
 }
 
 // Zoomed, the label keeps the size of its text at its zoomed font.
 void TLabel::moveTo(QPoint design)
 {
-    if (zoom::factorOf(this) == 1) {
-        move(design);
-        return;
-    }
     zoom::setDesignGeometry(this, QRect(design, zoom::designGeometry(this).size()));
     resize(sizeHint());
 }
 
 int TLabel::top() const
 {
-    return zoom::designGeometry(this).top();
+    return m_zoom == 1 ? y() : zoom::designGeometry(this).top();
 }
 
 int TLabel::left() const
 {
-    return zoom::designGeometry(this).left();
+    return m_zoom == 1 ? x() : zoom::designGeometry(this).left();
 }
 
 }

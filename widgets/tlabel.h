@@ -22,8 +22,13 @@ public:
     int top() const;
     int left() const;
 
+    // Told by the page's zoom, so that a move asks nothing of the window.
+    void setZoom(qreal factor) { m_zoom = factor; }
+
 private:
     void moveTo(QPoint design);
+
+    qreal m_zoom = 1;
 };
 
 }

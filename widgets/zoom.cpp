@@ -5,6 +5,7 @@
 #include "tgroupbox.h"
 #include "tlabel.h"
 
+#include <QHash>
 #include <QVariant>
 #include <QWidget>
 
@@ -14,7 +15,14 @@ namespace widgets::zoom {
 
 namespace {
 
-constexpr char factorProperty[] = "talvinZoom";
+// The windows shown at a factor other than 1. The style asks for the factor
+// at every metric it gives: a window's dynamic property would cost a
+// property search each time, slowing a recompute by half.
+QHash<const QWidget *, qreal> &zoomedWindows()
+{
+    static QHash<const QWidget *, qreal> windows;
+    return windows;
+}
 constexpr char geometryProperty[] = "talvinDesignGeometry";
 constexpr char fontProperty[] = "talvinDesignFont";
 
@@ -27,6 +35,7 @@ void zoomControl(QWidget *control, qreal factor, qreal before)
     if (auto *chart = qobject_cast<TChart *>(control))
         chart->zoomFonts(factor);
     if (auto *label = qobject_cast<TLabel *>(control)) {
+        label->setZoom(factor);
         label->move(scaled(design, factor).topLeft());
         label->resize(label->sizeHint());
     } else {
@@ -49,12 +58,8 @@ void zoomChildren(QWidget *container, qreal factor, qreal before)
 
 qreal factorOf(const QWidget *widget)
 {
-    for (const QWidget *at = widget; at; at = at->isWindow() ? nullptr : at->parentWidget()) {
-        const QVariant factor = at->property(factorProperty);
-        if (factor.isValid())
-            return factor.toReal();
-    }
-    return 1;
+    const QHash<const QWidget *, qreal> &windows = zoomedWindows();
+    return windows.isEmpty() ? 1 : windows.value(widget->window(), 1);
 }
 
 int scaled(int length, qreal factor)
@@ -86,8 +91,10 @@ QFont scaled(const QFont &font, qreal factor)
 
 QRect designGeometry(const QWidget *widget)
 {
+    if (factorOf(widget) == 1)
+        return widget->geometry();
     const QVariant design = widget->property(geometryProperty);
-    return factorOf(widget) == 1 || !design.isValid() ? widget->geometry() : design.toRect();
+    return design.isValid() ? design.toRect() : widget->geometry();
 }
 
 void setDesignGeometry(QWidget *widget, const QRect &design)
@@ -110,9 +117,16 @@ void zoomFont(QWidget *widget, qreal factor)
     widget->setFont(scaled(design.value<QFont>(), factor));
 }
 
-void setFactor(QWidget *root, qreal factor)
+void setFactor(QWidget *window, qreal factor)
 {
-    root->setProperty(factorProperty, factor);
+    QHash<const QWidget *, qreal> &windows = zoomedWindows();
+    if (factor == 1) {
+        windows.remove(window);
+        return;
+    }
+    if (!windows.contains(window))
+        QObject::connect(window, &QObject::destroyed, window, [window]() { zoomedWindows().remove(window); });
+    windows.insert(window, factor);
 }
 
 void zoomPage(QWidget *page, qreal before, qreal factor)

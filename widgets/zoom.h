@@ -13,7 +13,7 @@ namespace widgets::zoom {
 // the design is kept aside only while the factor is not 1, so that code
 // working at factor 1 sees nothing of it.
 
-// The factor of the nearest zoomed ancestor, 1 when there is none.
+// The factor of the widget's window, 1 when it has none.
 qreal factorOf(const QWidget *widget);
 
 int scaled(int length, qreal factor);
@@ -25,8 +25,8 @@ QRect designGeometry(const QWidget *widget);
 // Places the control at its design geometry times its factor.
 void setDesignGeometry(QWidget *widget, const QRect &design);
 
-// Sets the factor of everything inside root.
-void setFactor(QWidget *root, qreal factor);
+// Sets the factor of everything inside the window.
+void setFactor(QWidget *window, qreal factor);
 
 // Scales a page's controls, and their own fonts, to the factor: labels keep
 // their natural size at their zoomed font, group boxes' controls follow,
