@@ -58,6 +58,7 @@ TForm1::TForm1()
     Form1 = this;
     buildLayout();
     nameTabs();
+    buildMainMenu();
     wireEvents();
     nameControls(*this);
     // An error while preparing the window is reported, and start-up goes on.

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="fr_FR">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>À propos de Talvin</source>
+        <translation>About Talvin</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Le réseau de diffraction plan, en réflexion et en transmission.</source>
+        <translation>The plane diffraction grating, in reflection and in transmission.</translation>
+    </message>
+    <message>
+        <source>Logiciel libre sous licence %1.</source>
+        <translation>Free software under the %1 licence.</translation>
+    </message>
+    <message>
+        <source>Page de l&apos;auteur : %1</source>
+        <translation>The author&apos;s page: %1</translation>
+    </message>
+    <message>
+        <source>Fonctionne avec Qt %1.</source>
+        <translation>Runs on Qt %1.</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>Longueur d&apos;onde du rayon bleu, en nanomètres</source>
@@ -165,6 +192,88 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>Impossible d&apos;enregistrer le fichier &apos;%1&apos; : son extension n&apos;est pas l&apos;une de %2</source>
         <translation>Cannot save the file &apos;%1&apos;: its extension is not one of %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>Autres menus</source>
+        <translation>More menus</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Exporter les points du graphique…</source>
+        <translation>Export the chart&apos;s points…</translation>
+    </message>
+    <message>
+        <source>Aperçu avant impression…</source>
+        <translation>Print preview…</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Zoom avant</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom arrière</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Taille réelle</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Plein écran</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Manuel de Talvin</source>
+        <translation>Talvin manual</translation>
+    </message>
+    <message>
+        <source>À propos de Talvin</source>
+        <translation>About Talvin</translation>
+    </message>
+    <message>
+        <source>Exporter les points du graphique</source>
+        <translation>Export the chart&apos;s points</translation>
+    </message>
+    <message>
+        <source>Points du graphique (*.csv)</source>
+        <translation>Chart points (*.csv)</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Aide</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>Manuel de Talvin</source>
+        <translation>Talvin manual</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "widgets/tpagecontrol.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -32,6 +33,7 @@ struct Expected
 {
     QStringList tabs;
     QString wavelengthsCaption;
+    QString quitEntry;
     QString notAWholeNumber;
     QString saveButton;
     QString cancelButton;
@@ -42,6 +44,7 @@ struct Expected
 const Expected french{
     {QStringLiteral("Talvin réflexion"), QStringLiteral("Graphiques"), QStringLiteral("Talvin transmission")},
     QStringLiteral("Longueurs d'ondes (nm)"),
+    QStringLiteral("Quitter"),
     QStringLiteral("'4x' n'est pas une valeur entière correcte."),
     QStringLiteral("&Enregistrer"),
     QStringLiteral("Annuler"),
@@ -52,6 +55,7 @@ const Expected french{
 const Expected english{
     {QStringLiteral("Talvin reflection"), QStringLiteral("Charts"), QStringLiteral("Talvin transmission")},
     QStringLiteral("Wavelengths (nm)"),
+    QStringLiteral("Quit"),
     QStringLiteral("'4x' is not a valid integer value."),
     QStringLiteral("&Save"),
     QStringLiteral("Cancel"),
@@ -130,6 +134,7 @@ void TestLanguages::windowTexts()
         tabs << form->PageControl1->tabBar()->tabText(index);
     QCOMPARE(tabs, expectedHere().tabs);
     QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), expectedHere().wavelengthsCaption);
+    QCOMPARE(form->findChild<QAction *>(QStringLiteral("quitAction"))->text(), expectedHere().quitEntry);
 }
 
 void TestLanguages::errorReport()
