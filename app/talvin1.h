@@ -5,10 +5,18 @@
 #include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <vector>
+
+class QAction;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
+class WindowZoom;
 
 namespace widgets {
 class TButton;
@@ -79,6 +87,8 @@ struct ChartTab
 // handler is thin and hands its controls to the routine that does the work.
 class TForm1 : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
 
@@ -131,6 +141,8 @@ public:
     widgets::TLabel *etikbleu2;
     widgets::TLabel *etikrouge2;
     widgets::TImage *Image1;
+    QMenuBar *MainMenu1;
+    WindowZoom *Zoom;
 
     // Handlers.
     void FormCreate(QObject *Sender);
@@ -152,6 +164,8 @@ public:
     void oncopypicture(QObject *Sender);
     void onsavepicture(QObject *Sender);
     void onprintpicture(QObject *Sender);
+    void onprintpreview(QObject *Sender);
+    void onexportpoints(QObject *Sender);
 
     const RayTab &reflectionTab() const { return m_rayTabs[0]; }
     const RayTab &transmissionTab() const { return m_rayTabs[1]; }
@@ -171,6 +185,9 @@ private:
     void nameTabs();
     void wireEvents();
     void wirePictureExport();
+    void buildMainMenu();
+    QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
+                          std::function<void()> handler);
 
     void drawDiagram(const RayTab &tab);
     void chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button);

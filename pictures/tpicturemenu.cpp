@@ -4,6 +4,7 @@
 #include "widgets/tapplication.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <array>
@@ -18,9 +19,9 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
         return;
     }
     const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 3> entries{{
-        {QStringLiteral("Copier l'image"), &OnCopy},
-        {QStringLiteral("Enregistrer sous…"), &OnSave},
-        {QStringLiteral("Imprimer…"), &OnPrint},
+        {QCoreApplication::translate("Pictures", "Copier l'image"), &OnCopy},
+        {QCoreApplication::translate("Pictures", "Enregistrer sous…"), &OnSave},
+        {QCoreApplication::translate("Pictures", "Imprimer…"), &OnPrint},
     }};
     QMenu menu(owner);
     for (std::size_t i = 0; i < entries.size(); ++i) {
