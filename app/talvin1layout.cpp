@@ -17,6 +17,7 @@
 #include "widgets/tshape.h"
 #include "widgets/tupdown.h"
 
+#include <QCoreApplication>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -98,8 +99,10 @@ TUpDown *upDown(QWidget *parent, const char *name, QRect geometry, TEdit *field)
     auto *control = named(new TUpDown(parent), name);
     control->setGeometry(geometry);
     control->setRange(0, 90);
-    control->upButton()->setAccessibleName(field->accessibleName() + QStringLiteral(" : augmenter"));
-    control->downButton()->setAccessibleName(field->accessibleName() + QStringLiteral(" : diminuer"));
+    control->upButton()->setAccessibleName(
+        QCoreApplication::translate("TForm1", "%1 : augmenter").arg(field->accessibleName()));
+    control->downButton()->setAccessibleName(
+        QCoreApplication::translate("TForm1", "%1 : diminuer").arg(field->accessibleName()));
     control->setAssociate(field);
     return control;
 }

@@ -472,6 +472,14 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Angle dispersion</source>
         <translation>Diffraction angle</translation>
     </message>
+    <message>
+        <source>%1 : augmenter</source>
+        <translation>%1: up</translation>
+    </message>
+    <message>
+        <source>%1 : diminuer</source>
+        <translation>%1: down</translation>
+    </message>
 </context>
 <context>
     <name>WriteReason</name>
