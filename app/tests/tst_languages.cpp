@@ -34,6 +34,7 @@ struct Expected
     QStringList tabs;
     QString wavelengthsCaption;
     QString quitEntry;
+    QString drawingName;
     QString notAWholeNumber;
     QString saveButton;
     QString cancelButton;
@@ -45,6 +46,7 @@ const Expected french{
     {QStringLiteral("Talvin réflexion"), QStringLiteral("Graphiques"), QStringLiteral("Talvin transmission")},
     QStringLiteral("Longueurs d'ondes (nm)"),
     QStringLiteral("Quitter"),
+    QStringLiteral("Schéma du réseau en réflexion"),
     QStringLiteral("'4x' n'est pas une valeur entière correcte."),
     QStringLiteral("&Enregistrer"),
     QStringLiteral("Annuler"),
@@ -56,6 +58,7 @@ const Expected english{
     {QStringLiteral("Talvin reflection"), QStringLiteral("Charts"), QStringLiteral("Talvin transmission")},
     QStringLiteral("Wavelengths (nm)"),
     QStringLiteral("Quit"),
+    QStringLiteral("Diagram of the reflection grating"),
     QStringLiteral("'4x' is not a valid integer value."),
     QStringLiteral("&Save"),
     QStringLiteral("Cancel"),
@@ -135,6 +138,7 @@ void TestLanguages::windowTexts()
     QCOMPARE(tabs, expectedHere().tabs);
     QCOMPARE(form->findChild<QLabel *>(QStringLiteral("Label3"))->text(), expectedHere().wavelengthsCaption);
     QCOMPARE(form->findChild<QAction *>(QStringLiteral("quitAction"))->text(), expectedHere().quitEntry);
+    QCOMPARE(form->pic->accessibleName(), expectedHere().drawingName);
 }
 
 void TestLanguages::errorReport()
