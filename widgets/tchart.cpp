@@ -37,6 +37,27 @@ TChart::TChart(QWidget *parent)
     setFrameShape(QFrame::NoFrame);
     shown->setLocalizeNumbers(true);
     followNumberLocale();
+    shown->installEventFilter(this);
+}
+
+// A chart on a page not yet shown would be laid out for the size it is made
+// with, and again for its own once the page shows or the view is rendered:
+// only the second is seen, and it alone is done.
+bool TChart::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool layout = event->type() == QEvent::LayoutRequest || event->type() == QEvent::GraphicsSceneResize;
+    if (watched == chart() && layout && !m_sized)
+        return true;
+    return QChartView::eventFilter(watched, event);
+}
+
+void TChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    if (!m_sized) {
+        m_sized = true;
+        chart()->layout()->activate();
+    }
 }
 
 // No group separator: the diagrams write none either.

@@ -52,6 +52,8 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void followNumberLocale();
@@ -62,6 +64,8 @@ private:
     QValueAxis *m_left;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     bool m_refreshPending = false;
+    // Whether the view has had its first size, the chart's layout with it.
+    bool m_sized = false;
     FocusFrame m_focusFrame;
     // The title's, then each axis's labels' and title's, at zoom 1.
     std::vector<QFont> m_designFonts;
