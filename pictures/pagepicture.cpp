@@ -7,6 +7,8 @@
 #include "unshapedtext.h"
 #include "writeerror.h"
 
+#include "widgets/zoom.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QPageSize>
@@ -28,8 +30,20 @@ constexpr int logicalDpi = 96;
 
 void renderPicture(const PagePicture &picture, QPainter &painter)
 {
-    picture.page->render(&painter, QPoint(0, 0), QRegion(picture.area),
-                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const widgets::zoom::AtDesignSize design(picture.page);
+    const QWidget::RenderFlags whole = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (picture.parts.empty()) {
+        picture.page->render(&painter, QPoint(0, 0), QRegion(picture.area), whole);
+        return;
+    }
+    // The area may reach beyond the page, where a label does.
+    painter.fillRect(QRect(QPoint(0, 0), picture.area.size()),
+                     picture.page->palette().color(picture.page->backgroundRole()));
+    for (QWidget *part : picture.parts) {
+        const QRect shown = part->geometry() & picture.area;
+        if (!shown.isEmpty())
+            part->render(&painter, shown.topLeft() - picture.area.topLeft(), QRegion(shown.translated(-part->pos())), whole);
+    }
 }
 
 QImage pictureImage(const PagePicture &picture)
@@ -79,6 +93,9 @@ QByteArray picturePdf(const PagePicture &picture)
     const QSizeF points = QSizeF(picture.area.size()) * 72.0 / logicalDpi;
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // At 100 % before the fonts are unshaped, so that those given back are
+    // the zoomed ones.
+    const widgets::zoom::AtDesignSize design(picture.page);
     const UnshapedText asTyped(picture.page);
     QPainter painter(&writer);
     renderPicture(picture, painter);
