@@ -4,6 +4,7 @@
 #include "filewriting.h"
 #include "pipecollector.h"
 #include "pngencoding.h"
+#include "svgfonts.h"
 #include "unshapedtext.h"
 #include "writeerror.h"
 
@@ -78,7 +79,7 @@ QByteArray pictureSvg(const PagePicture &picture)
     QPainter painter(&generator);
     renderPicture(picture, painter);
     painter.end();
-    return svg;
+    return withDrawnFontFamilies(svg);
 }
 
 QByteArray picturePdf(const PagePicture &picture)

@@ -32,12 +32,14 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QValueAxis>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <functional>
 
 using namespace widgets;
@@ -89,13 +91,24 @@ void whenDialogOpens(std::function<void(QFileDialog &)> answer)
     poll->start(10);
 }
 
-// Every font-family attribute of an SVG document, in document order.
-QStringList fontFamilies(const QByteArray &svg)
+// The font family in effect on each text of an SVG document, set on the
+// text or on a group around it.
+QStringList textFamilies(const QByteArray &svg)
 {
     QStringList families;
-    static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
-    for (const QRegularExpressionMatch &match : attribute.globalMatch(QString::fromUtf8(svg)))
-        families << match.captured(1);
+    QStringList inEffect{QString()};
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            const QStringView own = reader.attributes().value(QStringLiteral("font-family"));
+            inEffect << (own.isNull() ? inEffect.back() : own.toString());
+            if (reader.name() == QLatin1String("text"))
+                families << inEffect.back();
+        } else if (reader.isEndElement()) {
+            inEffect.removeLast();
+        }
+    }
     return families;
 }
 
@@ -336,24 +349,44 @@ void TestPictureExtent::fontsNameTheDrawnFamily_data()
     QTest::newRow("chart") << QStringLiteral("chart");
 }
 
-// The layout asks for "MS Sans Serif" and "Arial"; the pictures name the
-// family drawn, then the usual ones another machine may have instead. The
-// PDF embeds what it draws.
+// The layout asks for "MS Sans Serif" and "Arial", which the program draws
+// in Liberation Sans; the chart's own fonts are drawn in the system's sans
+// serif. The pictures name the family drawn, then the usual ones another
+// machine may have instead. The PDF embeds what it draws.
 void TestPictureExtent::fontsNameTheDrawnFamily()
 {
     QFETCH(QString, which);
+    QStringList drawn{QFontInfo(m_form->font()).family()};
+    if (which == QLatin1String("chart")) {
+        const TChart &chart = *m_form->Chart1;
+        for (const QFont &font : {chart.chart()->titleFont(), chart.bottomAxis()->labelsFont(),
+                                  chart.bottomAxis()->titleFont(), chart.leftAxis()->labelsFont()})
+            drawn << QFontInfo(font).family();
+    }
+    QStringList expected;
+    for (const QString &family : drawn)
+        expected << family + QStringLiteral(", Arial, Helvetica, sans-serif");
+    QCOMPARE(expected.front(), labelFamilies);
+
     m_form->oncopypicture(pictureControl(which));
-    const QStringList families = fontFamilies(clipboardData(QStringLiteral("image/svg+xml")));
+    const QByteArray svg = clipboardData(QStringLiteral("image/svg+xml"));
+    const QStringList families = textFamilies(svg);
     QVERIFY(!families.isEmpty());
     for (const QString &named : families)
-        QCOMPARE(named, labelFamilies);
+        QVERIFY2(expected.contains(named), qPrintable(named));
+    if (which != QLatin1String("chart"))
+        QCOMPARE(families.count(labelFamilies), families.size());
+    // Nothing names a family the page asked for and no machine need have.
+    QVERIFY(!svg.contains("MS Sans Serif"));
 
     const QString file = m_folder->filePath(QStringLiteral("fonts.pdf"));
     pictures::savePicture(pictureOf(which), file);
     const QList<std::pair<QString, bool>> fonts = pdfFonts(file);
     QVERIFY(!fonts.isEmpty());
     for (const auto &[name, embedded] : fonts) {
-        QVERIFY2(name.contains(QStringLiteral("LiberationSans")), qPrintable(name));
+        QVERIFY2(std::any_of(drawn.begin(), drawn.end(),
+                             [&name](const QString &family) { return name.contains(QString(family).remove(QLatin1Char(' '))); }),
+                 qPrintable(name));
         QVERIFY2(embedded, qPrintable(name));
     }
 }
