@@ -66,7 +66,11 @@ QByteArray picturePng(const PagePicture &picture)
     return encodePng(pictureImage(picture));
 }
 
-QByteArray pictureSvg(const PagePicture &picture)
+namespace {
+
+// Its fonts named as the page asks for them, which this program's font
+// substitutions resolve.
+QByteArray svgAsAsked(const PagePicture &picture)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -79,7 +83,14 @@ QByteArray pictureSvg(const PagePicture &picture)
     QPainter painter(&generator);
     renderPicture(picture, painter);
     painter.end();
-    return withDrawnFontFamilies(svg);
+    return svg;
+}
+
+}
+
+QByteArray pictureSvg(const PagePicture &picture)
+{
+    return withDrawnFontFamilies(svgAsAsked(picture));
 }
 
 QByteArray picturePdf(const PagePicture &picture)
@@ -122,7 +133,8 @@ void paintFitted(const PagePicture &picture, QPrinter &printer, const QString &s
     // its viewer to cut off.
     const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
     painter.setClipRect(target);
-    QSvgRenderer vectors(pictureSvg(picture));
+    // Qt's renderer takes a font family list for one family's name.
+    QSvgRenderer vectors(svgAsAsked(picture));
     vectors.render(&painter, target);
 }
 
