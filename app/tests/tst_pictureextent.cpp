@@ -30,6 +30,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QValueAxis>
@@ -260,6 +261,10 @@ void TestPictureExtent::labelsWholeWithinTheMargin()
         const QRect box = label->geometry().translated(-shown.area.topLeft());
         QVERIFY2(inner.contains(box), qPrintable(label->objectName() + rectText(box) + rectText(inner)));
         reached |= box;
+        // The box holds the text, and the picture shows the box as the
+        // label alone paints it.
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->caption()) <= box.width(),
+                 qPrintable(label->objectName()));
         const QImage alone = checks::renderedAtTwice(*label).convertToFormat(QImage::Format_RGB32);
         QVERIFY2(png.copy(QRect(box.topLeft() * 2, box.size() * 2)) == alone, qPrintable(label->objectName()));
         QVERIFY2(svg.texts.contains(label->caption()), qPrintable(label->objectName() + svg.texts.join(QLatin1Char('|'))));
