@@ -6,6 +6,8 @@
 namespace {
 
 const QString zoomKey = QStringLiteral("window/zoom");
+const QString saveFolderKey = QStringLiteral("pictures/folder");
+const QString saveTypeKey = QStringLiteral("pictures/type");
 
 QSettings settings()
 {
@@ -24,4 +26,17 @@ int rememberedZoomPercent()
 void rememberZoomPercent(int percent)
 {
     settings().setValue(zoomKey, percent);
+}
+
+pictures::SaveDialogPlace rememberedSavePlace()
+{
+    const QSettings remembered = settings();
+    return {remembered.value(saveFolderKey).toString(), remembered.value(saveTypeKey).toString()};
+}
+
+void rememberSavePlace(const pictures::SaveDialogPlace &place)
+{
+    QSettings remembered = settings();
+    remembered.setValue(saveFolderKey, place.folder);
+    remembered.setValue(saveTypeKey, place.extension);
 }

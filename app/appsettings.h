@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the program remembers between runs: how the window is shown, never
-// anything of the calculation.
+#include "pictures/pictureactions.h"
+
+// What the program remembers between runs: how the window is shown and
+// where pictures were saved, never anything of the calculation.
 int rememberedZoomPercent();
 void rememberZoomPercent(int percent);
+pictures::SaveDialogPlace rememberedSavePlace();
+void rememberSavePlace(const pictures::SaveDialogPlace &place);

@@ -3,6 +3,8 @@
 // the handlers that copy, save and print it.
 #include "talvin1.h"
 
+#include "appsettings.h"
+
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 
@@ -49,7 +51,8 @@ void TForm1::oncopypicture(QObject *Sender)
 
 void TForm1::onsavepicture(QObject *Sender)
 {
-    pictures::savePictureAs(this, pictureOf(Sender));
+    if (const auto chosen = pictures::savePictureAs(this, pictureOf(Sender), rememberedSavePlace()))
+        rememberSavePlace(*chosen);
 }
 
 void TForm1::onprintpicture(QObject *Sender)

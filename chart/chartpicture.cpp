@@ -6,6 +6,7 @@
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tlineseries.h"
+#include "widgets/zoom.h"
 
 #include <QValueAxis>
 
@@ -20,7 +21,7 @@ pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<cons
                            widgets::TApplication::instance().decimalSeparator())
             .toUtf8();
     };
-    return {shown.parentWidget(), shown.geometry(), name, table};
+    return {shown.parentWidget(), widgets::zoom::designGeometry(&shown), name, table, {}};
 }
 
 }

@@ -5,7 +5,8 @@
 # the French decimal comma pinned for label texts and the language pinned to
 # C.UTF-8, unless the run names another in TALVIN_TEST_LANG (scripts/test
 # --lang). That is read when the test starts, so that the same build tree
-# runs the suite in each language. A check that runs a
+# runs the suite in each language. Each keeps the settings it writes in a
+# folder of its own in the build tree, never in the user's. A check that runs a
 # command instead (a validator, the program's command line) is a plain
 # add_test, named tst_<what it checks> like every other test.
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -20,7 +21,7 @@ function(talvin_add_test name)
         add_test(NAME ${name}
             COMMAND sh -c [[LANG="${TALVIN_TEST_LANG:-C.UTF-8}" exec "$0"]] $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;LC_ALL=;LC_NUMERIC=fr_FR.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
+            "QT_QPA_PLATFORM=offscreen;LC_ALL=;LC_NUMERIC=fr_FR.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/config/${name}")
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()

@@ -9,9 +9,12 @@ class TImage;
 
 namespace diagrams {
 
-// What the user sees of a ray diagram: its drawing area joined with the
-// grating bar, with the ray labels where they lie on it, from the drawing
-// area's top-left corner.
+// What the user sees of a ray diagram at 100 %, the parameter box left out:
+// the grating bar and whatever lies with it, what the drawing area shows of
+// the drawing, and every label on the page that has a text, whole, with a
+// margin of pictureMargin all round.
 pictures::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gratingBar, const QString &name);
+
+inline constexpr int pictureMargin = 8;
 
 }

@@ -4,8 +4,11 @@
 #include "filewriting.h"
 #include "pipecollector.h"
 #include "pngencoding.h"
+#include "svgfonts.h"
 #include "unshapedtext.h"
 #include "writeerror.h"
+
+#include "widgets/zoom.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -28,8 +31,20 @@ constexpr int logicalDpi = 96;
 
 void renderPicture(const PagePicture &picture, QPainter &painter)
 {
-    picture.page->render(&painter, QPoint(0, 0), QRegion(picture.area),
-                         QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const widgets::zoom::AtDesignSize design(picture.page);
+    const QWidget::RenderFlags whole = QWidget::DrawWindowBackground | QWidget::DrawChildren;
+    if (picture.parts.empty()) {
+        picture.page->render(&painter, QPoint(0, 0), QRegion(picture.area), whole);
+        return;
+    }
+    // The area may reach beyond the page, where a label does.
+    painter.fillRect(QRect(QPoint(0, 0), picture.area.size()),
+                     picture.page->palette().color(picture.page->backgroundRole()));
+    for (QWidget *part : picture.parts) {
+        const QRect shown = part->geometry() & picture.area;
+        if (!shown.isEmpty())
+            part->render(&painter, shown.topLeft() - picture.area.topLeft(), QRegion(shown.translated(-part->pos())), whole);
+    }
 }
 
 QImage pictureImage(const PagePicture &picture)
@@ -51,7 +66,11 @@ QByteArray picturePng(const PagePicture &picture)
     return encodePng(pictureImage(picture));
 }
 
-QByteArray pictureSvg(const PagePicture &picture)
+namespace {
+
+// Its fonts named as the page asks for them, which this program's font
+// substitutions resolve.
+QByteArray svgAsAsked(const PagePicture &picture)
 {
     QByteArray svg;
     QBuffer buffer(&svg);
@@ -67,6 +86,13 @@ QByteArray pictureSvg(const PagePicture &picture)
     return svg;
 }
 
+}
+
+QByteArray pictureSvg(const PagePicture &picture)
+{
+    return withDrawnFontFamilies(svgAsAsked(picture));
+}
+
 QByteArray picturePdf(const PagePicture &picture)
 {
     QByteArray pdf;
@@ -79,6 +105,9 @@ QByteArray picturePdf(const PagePicture &picture)
     const QSizeF points = QSizeF(picture.area.size()) * 72.0 / logicalDpi;
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    // At 100 % before the fonts are unshaped, so that those given back are
+    // the zoomed ones.
+    const widgets::zoom::AtDesignSize design(picture.page);
     const UnshapedText asTyped(picture.page);
     QPainter painter(&writer);
     renderPicture(picture, painter);
@@ -104,7 +133,8 @@ void paintFitted(const PagePicture &picture, QPrinter &printer, const QString &s
     // its viewer to cut off.
     const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
     painter.setClipRect(target);
-    QSvgRenderer vectors(pictureSvg(picture));
+    // Qt's renderer takes a font family list for one family's name.
+    QSvgRenderer vectors(svgAsAsked(picture));
     vectors.render(&painter, target);
 }
 

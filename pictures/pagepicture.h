@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 class QPrinter;
@@ -15,22 +16,27 @@ class QWidget;
 namespace pictures {
 
 // A picture the user can take out of the program: a rectangle of a page, with
-// whatever lies on it (drawing, bars, labels) as the user sees it, cut off at
-// its edges. Every way out renders it through the same routine, so a saved,
-// copied or printed picture is the screen's at any resolution.
+// whatever lies on it (drawing, bars, labels) as the user sees it at 100 %,
+// cut off at its edges. Every way out renders it through the same routine,
+// so a saved, copied or printed picture is the screen's at any resolution.
 struct PagePicture
 {
     QWidget *page = nullptr;
+    // In the page's coordinates at 100 %.
     QRect area;
     // A file name to offer, without its extension.
     QString name;
     // The numbers behind the picture as comma-separated values, UTF-8, for
     // the pictures that have them.
     std::function<QByteArray()> table;
+    // The page's controls the picture shows, lowest first, on the page's
+    // colour; none: every control on the area. A control left out (a
+    // parameter box) uncovers what lies under it.
+    std::vector<QWidget *> parts;
 };
 
 // Paints the picture with its top-left corner at the painter's origin, in
-// logical pixels, through the painter's transformation.
+// logical pixels, through the painter's transformation, the page at 100 %.
 void renderPicture(const PagePicture &picture, QPainter &painter);
 
 // At twice the logical size, for the screen's finer pixels and for print,

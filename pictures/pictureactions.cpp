@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPrintDialog>
@@ -23,19 +24,25 @@ void copyPicture(const PagePicture &picture)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-void savePictureAs(QWidget *parent, const PagePicture &picture)
+std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
+                                             const SaveDialogPlace &opensAt)
 {
-    const QStringList filters = saveFilters(picture);
-    QFileDialog dialog(parent, QCoreApplication::translate("Pictures", "Enregistrer l'image"), QDir::homePath(),
-                       filters.join(QStringLiteral(";;")));
+    const QString folder = !opensAt.folder.isEmpty() && QDir(opensAt.folder).exists() ? opensAt.folder : QDir::homePath();
+    const QString filter = filterOf(picture, opensAt.extension);
+    QFileDialog dialog(parent, QCoreApplication::translate("Pictures", "Enregistrer l'image"), folder,
+                       saveFilters(picture).join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     NamedFileTypes types;
     dialog.setIconProvider(&types);
-    dialog.selectFile(picture.name + QStringLiteral(".png"));
+    dialog.selectNameFilter(filter);
+    dialog.selectFile(picture.name + QLatin1Char('.') + extensionOf(picture, filter));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return std::nullopt;
     const QString typed = dialog.selectedFiles().constFirst();
-    savePicture(picture, withChosenExtension(typed, dialog.selectedNameFilter(), picture));
+    const QString fileName = withChosenExtension(typed, dialog.selectedNameFilter(), picture);
+    savePicture(picture, fileName);
+    const QFileInfo saved(fileName);
+    return SaveDialogPlace{saved.absolutePath(), saved.suffix().toLower()};
 }
 
 void printPictureAs(QWidget *parent, const PagePicture &picture)

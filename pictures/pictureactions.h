@@ -3,6 +3,10 @@
 
 #include "pagepicture.h"
 
+#include <QString>
+
+#include <optional>
+
 class QWidget;
 
 namespace pictures {
@@ -11,9 +15,20 @@ namespace pictures {
 // and as image/svg+xml.
 void copyPicture(const PagePicture &picture);
 
-// Asks for a file name and writes the picture there in the format its
-// extension names; a cancelled dialog does nothing.
-void savePictureAs(QWidget *parent, const PagePicture &picture);
+// Where a save dialog opens: a folder and the extension of the file type
+// chosen first. An empty folder, or one that is gone, is the home folder; a
+// type the picture does not offer, PNG.
+struct SaveDialogPlace
+{
+    QString folder;
+    QString extension;
+};
+
+// Asks for a file name, the dialog opened at the place, and writes the
+// picture there in the format its extension names. Returns the folder and
+// the type of the file written; a cancelled dialog does nothing.
+std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
+                                             const SaveDialogPlace &opensAt = {});
 
 // Asks for a printer (or a PDF file) and prints the picture; a cancelled
 // dialog does nothing.

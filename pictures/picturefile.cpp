@@ -69,6 +69,25 @@ QStringList saveFilters(const PagePicture &picture)
     return filters;
 }
 
+QString filterOf(const PagePicture &picture, const QString &extension)
+{
+    const std::vector<FileFormat> formats = formatsOf(picture);
+    for (const FileFormat &format : formats) {
+        if (format.extension == extension)
+            return format.filter;
+    }
+    return formats.front().filter;
+}
+
+QString extensionOf(const PagePicture &picture, const QString &filter)
+{
+    for (const FileFormat &format : formatsOf(picture)) {
+        if (format.filter == filter)
+            return format.extension;
+    }
+    return {};
+}
+
 QString withChosenExtension(const QString &typed, const QString &chosenFilter, const PagePicture &picture)
 {
     const std::vector<FileFormat> formats = formatsOf(picture);

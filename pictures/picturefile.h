@@ -10,6 +10,11 @@ namespace pictures {
 // The filters a save dialog offers for the picture, PNG first; the table's
 // only where the picture has one.
 QStringList saveFilters(const PagePicture &picture);
+// The filter of the type named by the extension, if the picture offers it;
+// else the first.
+QString filterOf(const PagePicture &picture, const QString &extension);
+// The extension of the type the filter offers; empty for none.
+QString extensionOf(const PagePicture &picture, const QString &filter);
 
 // The name the user typed, with the chosen filter's extension added when it
 // has none of the offered ones; dots and spaces ending it are dropped.

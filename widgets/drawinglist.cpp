@@ -52,6 +52,13 @@ std::optional<QLineF> clipped(QLineF line, QRectF bounds)
     return QLineF(line.pointAt(enter), line.pointAt(leave));
 }
 
+// A line is painted between its end pixels' centres, as far as the bounds.
+std::optional<QLineF> paintedPart(const DrawingList::Line &line, QRectF bounds)
+{
+    const QPointF centre(0.5, 0.5);
+    return clipped(QLineF(QPointF(line.from) + centre, QPointF(line.to) + centre), bounds);
+}
+
 }
 
 QImage withKeyTransparent(const QImage &picture, QRgb key)
@@ -82,6 +89,32 @@ void DrawingList::append(Item item)
     m_items.push_back(std::move(item));
 }
 
+QRect DrawingList::inkedBounds() const
+{
+    const QRgb white = qRgb(255, 255, 255);
+    const QRect bounds(QPoint(0, 0), m_size);
+    QRect inked;
+    for (const Item &item : m_items) {
+        std::visit(Overloaded{
+            [&](const Rectangle &rectangle) {
+                if (rectangle.pen != white || rectangle.brush != white)
+                    inked |= rectangle.area & bounds;
+            },
+            [&](const Line &line) {
+                if (line.pen == white)
+                    return;
+                const std::optional<QLineF> shown = paintedPart(line, bounds);
+                if (shown) {
+                    const QRectF covered = QRectF(shown->p1(), shown->p2()).normalized().adjusted(-0.5, -0.5, 0.5, 0.5);
+                    inked |= covered.toAlignedRect() & bounds;
+                }
+            },
+            [&](const Picture &picture) { inked |= QRect(picture.at, picture.image.size()); },
+        }, item);
+    }
+    return inked;
+}
+
 void DrawingList::paint(QPainter &painter, std::optional<QRgb> key) const
 {
     const auto colour = [key](QRgb rgb) { return key == rgb ? QColor(Qt::transparent) : QColor(rgb); };
@@ -99,8 +132,7 @@ void DrawingList::paint(QPainter &painter, std::optional<QRgb> key) const
                     painter.fillRect(area.adjusted(1, 1, -1, -1) & bounds, colour(rectangle.brush));
             },
             [&](const Line &line) {
-                const QPointF centre(0.5, 0.5);
-                const std::optional<QLineF> shown = clipped(QLineF(QPointF(line.from) + centre, QPointF(line.to) + centre), bounds);
+                const std::optional<QLineF> shown = paintedPart(line, bounds);
                 if (!shown)
                     return;
                 painter.setPen(QPen(colour(line.pen), 1.0, Qt::SolidLine, Qt::FlatCap));

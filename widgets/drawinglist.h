@@ -58,6 +58,11 @@ public:
     const std::vector<Item> &items() const { return m_items; }
     QSize size() const { return m_size; }
 
+    // What the list shows on the white of a new list, as painted: the
+    // pixels its lines reach within the bitmap's rectangle, its rectangles
+    // and pictures; null when it shows nothing.
+    QRect inkedBounds() const;
+
     // Paints the list within the bitmap's rectangle. With a key, whatever
     // has the key's colour is painted transparent; it clears what lies
     // beneath only on a painter in CompositionMode_Source.

@@ -43,15 +43,22 @@ void zoomControl(QWidget *control, qreal factor, qreal before)
     }
 }
 
-void zoomChildren(QWidget *container, qreal factor, qreal before)
+// The controls a page's zoom places: its own, and those of its group boxes.
+template<typename Visit>
+void forEachControl(QWidget *container, const Visit &visit)
 {
     for (QWidget *child : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
-        zoomControl(child, factor, before);
+        visit(child);
         if (qobject_cast<TGroupBox *>(child))
-            zoomChildren(child, factor, before);
+            forEachControl(child, visit);
     }
+}
+
+void zoomChildren(QWidget *container, qreal factor, qreal before)
+{
+    forEachControl(container, [&](QWidget *control) { zoomControl(control, factor, before); });
 }
 
 }
@@ -133,6 +140,39 @@ void zoomPage(QWidget *page, qreal before, qreal factor)
 {
     if (factor != before)
         zoomChildren(page, factor, before);
+}
+
+AtDesignSize::AtDesignSize(QWidget *page)
+    : m_page(page)
+    , m_factor(factorOf(page))
+{
+    if (m_factor == 1)
+        return;
+    forEachControl(page, [this](QWidget *control) { m_zoomedPlaces.append({control, control->geometry()}); });
+    show(1);
+}
+
+// A control that follows the page's edge (a parameter box) stands where the
+// page's size put it, not at its design's place times the factor.
+AtDesignSize::~AtDesignSize()
+{
+    if (m_factor == 1)
+        return;
+    show(m_factor);
+    for (const auto &[control, place] : m_zoomedPlaces)
+        control->setGeometry(place);
+}
+
+// As the window's zoom does it, for this page alone: the window stays at its
+// zoomed size, its other pages unseen. The window stays in the table, so
+// that it is watched once.
+void AtDesignSize::show(qreal factor)
+{
+    QWidget *window = m_page->window();
+    const qreal before = factorOf(m_page);
+    zoomedWindows().insert(window, factor);
+    zoomFont(window, factor);
+    zoomPage(m_page, before, factor);
 }
 
 }

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QRect>
+
+#include <utility>
 
 class QWidget;
 
@@ -38,5 +41,25 @@ void zoomPage(QWidget *page, qreal before, qreal factor);
 // Scales one widget's own font from its design font (the window's, whose
 // children inherit it).
 void zoomFont(QWidget *widget, qreal factor);
+
+// For as long as it lives, the page shows its controls at their design
+// geometry and fonts and its window is at factor 1, so that what is
+// rendered of it then is what it shows at 100 %, whatever the zoom; the
+// zoom is given back after. Inside another, it changes nothing.
+class AtDesignSize
+{
+public:
+    explicit AtDesignSize(QWidget *page);
+    ~AtDesignSize();
+    AtDesignSize(const AtDesignSize &) = delete;
+    AtDesignSize &operator=(const AtDesignSize &) = delete;
+
+private:
+    void show(qreal factor);
+
+    QWidget *m_page;
+    qreal m_factor;
+    QList<std::pair<QWidget *, QRect>> m_zoomedPlaces;
+};
 
 }

@@ -17,6 +17,7 @@
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
+#include "widgets/tgroupbox.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tlineseries.h"
@@ -88,7 +89,7 @@ private Q_SLOTS:
     void svgHoldsLabelsAndRays_data();
     void svgHoldsLabelsAndRays();
     void chartTableEqualsItsPoints();
-    void labelsBeyondThePictureAreCutOff();
+    void labelUnderTheBoxComesIn();
 
     void saveDialogWritesTheTypedName();
     void cancelledDialogsDoNothing_data();
@@ -146,10 +147,10 @@ void TestPictureExport::pictureRectangles_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<QRect>("area");
-    QTest::newRow("reflection: the drawing area joined with the grating bar")
-        << QStringLiteral("reflection") << QRect(2, 6, 600, 416);
-    QTest::newRow("transmission: the drawing area, its bar inside it")
-        << QStringLiteral("transmission") << QRect(10, 5, 600, 432);
+    QTest::newRow("reflection: its rays, bar and labels, with a margin")
+        << QStringLiteral("reflection") << QRect(92, -8, 383, 438);
+    QTest::newRow("transmission: its rays, bar and labels, with a margin")
+        << QStringLiteral("transmission") << QRect(173, 19, 254, 412);
     QTest::newRow("chart: the chart as shown") << QStringLiteral("chart") << QRect(6, 3, 752, 428);
 }
 
@@ -197,19 +198,20 @@ void TestPictureExport::chartTableEqualsItsPoints()
 }
 
 // At the incidence of start-up the red label lies beyond the drawing, under
-// the parameter box, and so beyond the picture.
-void TestPictureExport::labelsBeyondThePictureAreCutOff()
+// the parameter box; the picture, which has no box, holds it.
+void TestPictureExport::labelUnderTheBoxComesIn()
 {
     m_form->alphatxt->setText(QStringLiteral("0"));
     const QString red = m_form->etikrouge->caption();
     const PagePicture shown = picture(QStringLiteral("reflection"));
-    QVERIFY(!shown.area.intersects(m_form->etikrouge->geometry()));
+    QVERIFY(m_form->GroupBox1->geometry().contains(m_form->etikrouge->geometry()));
+    QVERIFY(shown.area.contains(m_form->etikrouge->geometry()));
     const checks::SvgContents svg = checks::readSvg(pictureSvg(shown));
     QVERIFY(svg.texts.contains(m_form->etikbleu->caption()));
-    QVERIFY(!svg.texts.contains(red));
-    const QString file = m_folder->filePath(QStringLiteral("cut.pdf"));
+    QVERIFY(svg.texts.contains(red));
+    const QString file = m_folder->filePath(QStringLiteral("whole.pdf"));
     savePicture(shown, file);
-    QVERIFY(!checks::readPdf(file).text.contains(red));
+    QVERIFY(checks::readPdf(file).text.contains(red));
 }
 
 void TestPictureExport::saveDialogWritesTheTypedName()
@@ -293,8 +295,8 @@ void TestPictureExport::contextMenus_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QSize>("copied");
-    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(1200, 832);
-    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(1200, 864);
+    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(766, 876);
+    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(508, 824);
     QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856);
 }
 
@@ -343,7 +345,7 @@ void TestPictureExport::copyOffersPngAndSvg()
 {
     m_form->oncopypicture(m_form->pic);
     const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
-    QCOMPARE(png.size(), QSize(1200, 832));
+    QCOMPARE(png.size(), QSize(766, 876));
     QCOMPARE(png, QImage::fromData(picturePng(picture(QStringLiteral("reflection"))), "PNG"));
     const checks::SvgContents svg = checks::readSvg(checks::clipboardData(QStringLiteral("image/svg+xml")));
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
@@ -356,9 +358,9 @@ void TestPictureExport::windowKeysTakeTheShownPage_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QSize>("copied");
     for (const char *field : {"alphatxt", "lambb", "lambv", "lambr", "ntxt"})
-        QTest::newRow(field) << QString::fromLatin1(field) << 0 << QSize(1200, 832);
+        QTest::newRow(field) << QString::fromLatin1(field) << 0 << QSize(766, 876);
     for (const char *field : {"alpha2txt", "lambb2", "lambv2", "lambr2", "n2txt"})
-        QTest::newRow(field) << QString::fromLatin1(field) << 2 << QSize(1200, 864);
+        QTest::newRow(field) << QString::fromLatin1(field) << 2 << QSize(646, 814);
     QTest::newRow("chart") << QStringLiteral("Chart1") << 1 << QSize(1504, 856);
 }
 

@@ -67,6 +67,8 @@ private:
     std::unique_ptr<FormMap> m_oracle;
     std::unique_ptr<XSession> m_session;
     QTemporaryDir m_folder;
+    // The program's settings, where it remembers the save dialog's place.
+    QTemporaryDir m_config;
     QString m_windowId;
     QString m_error;
 };
@@ -86,11 +88,14 @@ void TestPictureExportWindow::initTestCase()
              "scripts/prepare installs them; configure again");
     QVERIFY(QDir().mkpath(QStringLiteral(TALVIN_E2E_SHOTS)));
     QVERIFY(m_folder.isValid());
+    QVERIFY(m_config.isValid());
 
     m_oracle = std::make_unique<FormMap>();
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS));
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     const std::optional<XSession::Window> window =
-        m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"));
+        m_session->startShowing(QStringLiteral(TALVIN_PROGRAM), QStringLiteral("^Talvin$"), environment);
     QVERIFY2(window, qPrintable(m_session->lastError()));
     m_windowId = window->id;
     m_oracle->setWindowOrigin(window->geometry.topLeft());
@@ -184,9 +189,11 @@ void TestPictureExportWindow::savePng()
     const QString file = m_folder.filePath(QStringLiteral("rays.png"));
     QVERIFY2(saveAs(file) && waitForFile(file), qPrintable(m_error));
     const QImage png(file);
-    QCOMPARE(png.size(), QSize(1200, 832));
+    // At 30 degrees the picture runs from (92, -8) on the page, the drawing
+    // area from (2, 6).
+    QCOMPARE(png.size(), QSize(766, 876));
     const widgets::TImage &pic = *m_oracle->form().pic;
-    const QString misplaced = checks::raysAtTwice(png, pic.existingCanvas()->bitmap(), QPoint(0, 0));
+    const QString misplaced = checks::raysAtTwice(png, pic.existingCanvas()->bitmap(), QPoint(-90, 14));
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 }
 
@@ -233,7 +240,7 @@ void TestPictureExportWindow::copyOffersTheImage()
     const std::optional<QByteArray> png =
         onDisplay(QStringLiteral(TALVIN_XCLIP), clipboard + QStringList{QStringLiteral("image/png")});
     QVERIFY2(png, qPrintable(m_error));
-    QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(1200, 832));
+    QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(766, 876));
 }
 
 void TestPictureExportWindow::saveIntoProcIsOneReport()
