@@ -2,7 +2,9 @@
 #include "diagramdescription.h"
 
 #include "raynames.h"
+#include "rayworkingview.h"
 #include "talvin1.h"
+#include "workingtext.h"
 
 #include "optics/errors.h"
 #include "widgets/accessiblegraphic.h"
@@ -52,6 +54,8 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::
     if (diagram.failure && diagram.diffracted.size() < 3)
         sentences.append(tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
                              .arg(rayName(diagram.diffracted.size(), wavelengthOf(state, diagram.diffracted.size()))));
+    for (const QString &working : workingTexts(diagram.workings))
+        sentences.append(working + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -62,6 +66,7 @@ void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab
     const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
     const diagrams::RayDiagram diagram = diagrams::computeRayDiagram(layout, inputs, state);
     widgets::describeGraphic(*tab.drawing, describeRayDiagram(diagram, inputs, state));
+    tab.working->show(diagram);
     // Only the labels the new diagram reaches change; the others keep the
     // ray they were showing.
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)

@@ -22,9 +22,11 @@ void TForm1::wirePictureExport()
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
     const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
-                                     notify(&TForm1::onprintpicture)};
+                                     notify(&TForm1::onprintpicture), nullptr};
+    pictures::TPictureMenu rayMenu = menu;
+    rayMenu.OnCopyWorking = notify(&TForm1::oncopyworking);
     for (const RayTab &tab : m_rayTabs)
-        tab.drawing->PictureMenu = menu;
+        tab.drawing->PictureMenu = rayMenu;
     m_chartTab.chart->PictureMenu = menu;
     (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this))->OnExecute = menu.OnCopy;
     (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this))->OnExecute = menu.OnSave;

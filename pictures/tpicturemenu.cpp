@@ -4,6 +4,7 @@
 #include "widgets/tapplication.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include <array>
@@ -17,10 +18,11 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
         event->ignore();
         return;
     }
-    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 3> entries{{
+    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 4> entries{{
         {QStringLiteral("Copier l'image"), &OnCopy},
         {QStringLiteral("Enregistrer sous…"), &OnSave},
         {QStringLiteral("Imprimer…"), &OnPrint},
+        {QCoreApplication::translate("TPictureMenu", "Copier le calcul"), &OnCopyWorking},
     }};
     QMenu menu(owner);
     for (std::size_t i = 0; i < entries.size(); ++i) {

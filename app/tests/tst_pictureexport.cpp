@@ -538,17 +538,19 @@ void TestPictureExport::contextMenus_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QSize>("copied");
-    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(1200, 832);
-    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(1200, 864);
-    QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856);
+    QTest::addColumn<bool>("working");
+    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(1200, 832) << true;
+    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(1200, 864) << true;
+    QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856) << false;
 }
 
-// A right click offers the three entries; the first copies that control's
-// picture, whichever page is shown.
+// A right click offers the three entries, and a drawing also the copy of its
+// working; the first copies that control's picture, whichever page is shown.
 void TestPictureExport::contextMenus()
 {
     QFETCH(QString, control);
     QFETCH(QSize, copied);
+    QFETCH(bool, working);
     QWidget *target = m_form->findChild<QWidget *>(control);
     QVERIFY(target);
     QStringList entries;
@@ -570,8 +572,11 @@ void TestPictureExport::contextMenus()
     QWidget *clicked = view ? view->viewport() : target;
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), clicked->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(clicked, &event);
-    QCOMPARE(entries, QStringList({QStringLiteral("Copier l'image"), QStringLiteral("Enregistrer sous…"),
-                                   QStringLiteral("Imprimer…")}));
+    QStringList offered({QStringLiteral("Copier l'image"), QStringLiteral("Enregistrer sous…"),
+                         QStringLiteral("Imprimer…")});
+    if (working)
+        offered << QStringLiteral("Copier le calcul");
+    QCOMPARE(entries, offered);
     QVERIFY(spy.reports().isEmpty());
     QCOMPARE(QImage::fromData(clipboardData(QStringLiteral("image/png")), "PNG").size(), copied);
 }
