@@ -12,7 +12,9 @@ OrderOverlay::OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under
     , m_markFont(markFont)
 {
     m_layer->setObjectName(QStringLiteral("ordres"));
-    m_layer->setGeometry(drawing.geometry());
+    // From the page's corner, as the labels' places are counted, to the
+    // drawing's far corner: a mark above the drawing shows as a label does.
+    m_layer->setGeometry(QRect(QPoint(0, 0), drawing.geometry().bottomRight()));
     m_layer->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_layer->stackUnder(&under);
     m_layer->hide();

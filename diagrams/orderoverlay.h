@@ -20,7 +20,8 @@ namespace diagrams {
 // orders' rays. They lie on a layer of the page over the drawing, under the
 // parameter box, that takes no mouse events, so that the drawing keeps its
 // tool tips and its menu, and assistive technology hears the page's labels
-// as before; the layer is hidden while it holds nothing. Places are page
+// as before; the layer is hidden while it holds nothing. It reaches from the
+// page's corner to the drawing's far corner, and places on it are page
 // points, as the rays' labels take them.
 class OrderOverlay
 {
