@@ -70,6 +70,8 @@ private:
     // Saved through the dialog as comma-separated values and held against
     // the oracle's chart: what differs, empty when nothing does.
     std::optional<QString> savedPointsMismatch(const QString &name);
+    // The bytes of a file saved through the dialog into the test's folder.
+    std::optional<QByteArray> savedBytes(const QString &name);
     bool showPage(int index);
     QString labelCaption(int index) const;
 
@@ -275,19 +277,14 @@ void TestPictureExportWindow::saveChartPoints()
 
 std::optional<QString> TestPictureExportWindow::savedPointsMismatch(const QString &name)
 {
-    const QString file = m_folder.filePath(name);
-    if (!saveAs(file) || !waitForFile(file))
+    const std::optional<QByteArray> saved = savedBytes(name);
+    if (!saved)
         return std::nullopt;
-    QFile saved(file);
-    if (!saved.open(QIODevice::ReadOnly)) {
-        m_error = saved.errorString();
-        return std::nullopt;
-    }
     const TForm1 &form = m_oracle->form();
-    return checks::tableMatchesSeries(QString::fromUtf8(saved.readAll()), {form.Series3, form.Series2, form.Series1});
+    return checks::tableMatchesSeries(QString::fromUtf8(*saved), {form.Series3, form.Series2, form.Series1});
 }
 
-std::optional<checks::SvgContents> TestPictureExportWindow::savedSvg(const QString &name)
+std::optional<QByteArray> TestPictureExportWindow::savedBytes(const QString &name)
 {
     const QString file = m_folder.filePath(name);
     if (!saveAs(file) || !waitForFile(file))
@@ -297,7 +294,15 @@ std::optional<checks::SvgContents> TestPictureExportWindow::savedSvg(const QStri
         m_error = saved.errorString();
         return std::nullopt;
     }
-    return checks::readSvg(saved.readAll());
+    return saved.readAll();
+}
+
+std::optional<checks::SvgContents> TestPictureExportWindow::savedSvg(const QString &name)
+{
+    const std::optional<QByteArray> saved = savedBytes(name);
+    if (!saved)
+        return std::nullopt;
+    return checks::readSvg(*saved);
 }
 
 bool TestPictureExportWindow::showPage(int index)
