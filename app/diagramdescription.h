@@ -10,10 +10,10 @@ struct RayTab;
 // What a computed diagram shows, read out for assistive technology: the
 // incidence, then each ray's colour, wavelength and labelled angle, as the
 // labels write it; after a failure, why the rays stop there; then the
-// working behind each ray's angle. The state is the one the diagram was
-// computed into.
+// working behind each ray's angle, as written for it. The state is the one
+// the diagram was computed into.
 QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
-                           const optics::CalcState &state);
+                           const optics::CalcState &state, const QStringList &workings);
 
 // The whole recomputation of one tab, as drawRayDiagram does it, with the
 // drawing's description, the labels' names and the rays' workings

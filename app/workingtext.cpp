@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 
+#include <charconv>
+#include <string_view>
+
 namespace {
 
 QString tr(const char *text)
@@ -14,57 +17,89 @@ QString tr(const char *text)
     return QCoreApplication::translate("Working", text);
 }
 
-// At most `decimals` decimals, the trailing zeros dropped, with the user's
-// decimal separator.
-QString decimalText(double value, int decimals)
+// The user's language and notation, read once for all the rays of a
+// diagram.
+class Notation
 {
-    QString text = QLocale::c().toString(value, 'f', decimals);
-    while (text.contains(QLatin1Char('.')) && (text.endsWith(QLatin1Char('0')) || text.endsWith(QLatin1Char('.'))))
-        text.chop(1);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    return text.replace(QLatin1Char('.'), widgets::TApplication::instance().decimalSeparator());
+public:
+    Notation()
+        : m_numbers(widgets::TApplication::instance().numberLocale())
+        , m_separator(widgets::TApplication::instance().decimalSeparator())
+    {
+        m_numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        m_plainDigits = m_numbers.zeroDigit() == QLatin1String("0") && m_numbers.negativeSign() == QLatin1String("-");
+    }
+
+    // As a stored wavelength, line density, order or angle holds it.
+    QString whole(double value) const
+    {
+        return m_plainDigits ? QString::number(qint64(value)) : m_numbers.toString(value, 'f', 0);
+    }
+
+    // At most `decimals` decimals, the trailing zeros dropped.
+    QString decimal(double value, int decimals) const
+    {
+        char digits[64];
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed,
+                                           decimals);
+        std::string_view text(digits, std::size_t(written.ptr - digits));
+        if (text.find('.') != std::string_view::npos) {
+            while (text.back() == '0')
+                text.remove_suffix(1);
+            if (text.back() == '.')
+                text.remove_suffix(1);
+        }
+        if (text == "-0")
+            text = "0";
+        QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
+        return shown.replace(QLatin1Char('.'), m_separator);
+    }
+
+    const QString head = tr("%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : ");
+    const QString reflected = tr("sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5");
+    const QString transmitted = tr("sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5");
+    const QString angle = tr(" ; β = %1°");
+    const QString reflectedDeviation = tr(" ; déviation |β + α| = %1°");
+    const QString transmittedDeviation = tr(" ; déviation |α − β| = %1°");
+    const QString noRay = tr(" ; |sin β| > 1 : pas de rayon diffracté dans cet ordre");
+
+private:
+    QLocale m_numbers;
+    QString m_separator;
+    bool m_plainDigits;
+};
+
+QString equationOf(const diagrams::RayWorking &working, const Notation &notation)
+{
+    const bool reflection = working.form == optics::GratingForm::Reflection;
+    return (reflection ? notation.reflected : notation.transmitted)
+        .arg(notation.whole(working.order), notation.whole(working.lambda), notation.whole(working.ntraits),
+             notation.whole(working.incidenceDegrees), notation.decimal(working.sinbeta, 4));
 }
 
-QString equationOf(const diagrams::RayWorking &working)
-{
-    const QString order = wholeNumberText(working.order);
-    const QString lambda = wholeNumberText(working.lambda);
-    const QString lines = wholeNumberText(working.ntraits);
-    const QString incidence = wholeNumberText(working.incidenceDegrees);
-    const QString sinbeta = decimalText(working.sinbeta, 4);
-    if (working.form == optics::GratingForm::Reflection)
-        return tr("sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5").arg(order, lambda, lines, incidence, sinbeta);
-    return tr("sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5").arg(order, lambda, lines, incidence, sinbeta);
-}
-
-QString resultOf(const diagrams::RayWorking &working)
+QString resultOf(const diagrams::RayWorking &working, const Notation &notation)
 {
     if (!working.betaDegrees)
-        return tr(" ; |sin β| > 1 : pas de rayon diffracté dans cet ordre");
-    QString result = tr(" ; β = %1°").arg(decimalText(*working.betaDegrees, 2));
+        return notation.noRay;
+    QString result = notation.angle.arg(notation.decimal(*working.betaDegrees, 2));
     if (working.deviationChosen && working.quantity) {
-        const QString deviation = decimalText(*working.quantity, 2);
-        result += working.form == optics::GratingForm::Reflection ? tr(" ; déviation |β + α| = %1°").arg(deviation)
-                                                                  : tr(" ; déviation |α − β| = %1°").arg(deviation);
+        const bool reflection = working.form == optics::GratingForm::Reflection;
+        result += (reflection ? notation.reflectedDeviation : notation.transmittedDeviation)
+                      .arg(notation.decimal(*working.quantity, 2));
     }
     return result;
 }
 
 }
 
-QString workingText(const diagrams::RayWorking &working)
-{
-    return tr("%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : ")
-               .arg(colourName(working.colour), wholeNumberText(working.lambda), wholeNumberText(working.ntraits),
-                    wholeNumberText(working.order))
-           + equationOf(working) + resultOf(working);
-}
-
 QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings)
 {
+    const Notation notation;
     QStringList texts;
-    for (const diagrams::RayWorking &working : workings)
-        texts.append(workingText(working));
+    for (const diagrams::RayWorking &working : workings) {
+        texts.append(notation.head.arg(colourName(working.colour), notation.whole(working.lambda),
+                                       notation.whole(working.ntraits), notation.whole(working.order))
+                     + equationOf(working, notation) + resultOf(working, notation));
+    }
     return texts;
 }
