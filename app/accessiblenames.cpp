@@ -19,10 +19,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated under one context.
+class AccessibleNames
 {
-    return QCoreApplication::translate("AccessibleNames", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(AccessibleNames)
+};
 
 constexpr std::array<const char *, 3> wavelengthDescriptions = {
     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres"),
@@ -35,24 +36,24 @@ constexpr std::array<const char *, 3> wavelengthDescriptions = {
 void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &grating, const QString &drawingName)
 {
     tab.drawing->setAccessibleName(drawingName);
-    grating.setAccessibleName(tr("Réseau"));
+    grating.setAccessibleName(AccessibleNames::tr("Réseau"));
     tab.incidence->setAccessibleDescription(
-        tr("Angle d'incidence, en degrés entiers, de %1 à %2").arg(tab.spin->min()).arg(tab.spin->max()));
+        AccessibleNames::tr("Angle d'incidence, en degrés entiers, de %1 à %2").arg(tab.spin->min()).arg(tab.spin->max()));
     for (std::size_t i = 0; i < tab.wavelengths.size(); ++i) {
-        tab.wavelengths[i]->setAccessibleDescription(tr(wavelengthDescriptions[i]));
+        tab.wavelengths[i]->setAccessibleDescription(AccessibleNames::tr(wavelengthDescriptions[i]));
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text()));
     }
-    tab.lineDensity->setAccessibleDescription(tr("Densité du réseau, en traits par millimètre"));
-    tab.spin->setAccessibleName(tr("%1 : pas à pas").arg(tab.incidence->accessibleName()));
-    tab.spin->setAccessibleDescription(tr("Augmente ou diminue l'angle d'incidence d'un degré"));
-    tab.calc->setAccessibleDescription(tr("Recalculer le schéma"));
-    tab.deviation->setAccessibleDescription(tr("Chaque rayon est étiqueté de sa déviation"));
-    tab.diffraction->setAccessibleDescription(tr("Chaque rayon est étiqueté de son angle de diffraction"));
+    tab.lineDensity->setAccessibleDescription(AccessibleNames::tr("Densité du réseau, en traits par millimètre"));
+    tab.spin->setAccessibleName(AccessibleNames::tr("%1 : pas à pas").arg(tab.incidence->accessibleName()));
+    tab.spin->setAccessibleDescription(AccessibleNames::tr("Augmente ou diminue l'angle d'incidence d'un degré"));
+    tab.calc->setAccessibleDescription(AccessibleNames::tr("Recalculer le schéma"));
+    tab.deviation->setAccessibleDescription(AccessibleNames::tr("Chaque rayon est étiqueté de sa déviation"));
+    tab.diffraction->setAccessibleDescription(AccessibleNames::tr("Chaque rayon est étiqueté de son angle de diffraction"));
     page.setSpokenOrder({tab.incidentLabel, tab.rayLabels[0], tab.rayLabels[1], tab.rayLabels[2]});
 }
 
 void nameControls(const TForm1 &form)
 {
-    nameRayTab(form.reflectionTab(), *form.TabSheet1, *form.talvin, tr("Schéma du réseau en réflexion"));
-    nameRayTab(form.transmissionTab(), *form.TabSheet3, *form.Shape2, tr("Schéma du réseau en transmission"));
+    nameRayTab(form.reflectionTab(), *form.TabSheet1, *form.talvin, AccessibleNames::tr("Schéma du réseau en réflexion"));
+    nameRayTab(form.transmissionTab(), *form.TabSheet3, *form.Shape2, AccessibleNames::tr("Schéma du réseau en transmission"));
 }

@@ -18,10 +18,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated under one context.
+class ChartDescription
 {
-    return QCoreApplication::translate("ChartDescription", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(ChartDescription)
+};
 
 QString angleOf(double quantity)
 {
@@ -32,24 +33,24 @@ QString angleOf(double quantity)
 QString describeCurve(const QList<QPointF> &points)
 {
     if (points.isEmpty())
-        return tr("aucune valeur");
+        return ChartDescription::tr("aucune valeur");
     const auto lowest = std::min_element(points.begin(), points.end(),
                                          [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
     const auto at = [](const QPointF &point) {
-        return tr("%1 à %2°").arg(angleOf(point.y()), wholeNumberText(point.x()));
+        return ChartDescription::tr("%1 à %2°").arg(angleOf(point.y()), wholeNumberText(point.x()));
     };
-    return tr("%1, minimum %2, %3").arg(at(points.front()), at(*lowest), at(points.back()));
+    return ChartDescription::tr("%1, minimum %2, %3").arg(at(points.front()), at(*lowest), at(points.back()));
 }
 
 }
 
 QString describeChart(const chart::SweepControls &controls, const optics::CalcState &state)
 {
-    QStringList sentences{controls.deviationChosen.isChecked() ? tr("Déviation selon l'angle d'incidence.")
-                                                               : tr("Angle de diffraction selon l'angle d'incidence.")};
+    QStringList sentences{controls.deviationChosen.isChecked() ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
+                                                               : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
     const std::array<float, 3> wavelengths = {state.lambdab, state.lambdav, state.lambdar};
     for (std::size_t i = 0; i < controls.series.size(); ++i)
-        sentences.append(tr("%1 : %2.").arg(rayName(i, wholeNumberText(wavelengths[i])),
+        sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(wavelengths[i])),
                                              describeCurve(controls.series[i]->points())));
     return sentences.join(QLatin1Char(' '));
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
+#include "languages.h"
 #include "qtarguments.h"
 
 #include <QCommandLineParser>
@@ -30,17 +31,18 @@ struct TalvinOptions
 {
     QCommandLineParser parser;
     const QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                  QStringLiteral("Displays help on commandline options.")};
+                                  QCoreApplication::translate("CommandLine", "Affiche l'aide sur les options.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Displays version information.")};
+                                     QCoreApplication::translate("CommandLine", "Affiche la version.")};
 
     TalvinOptions()
     {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QStringLiteral(
-            "Talvin shows the plane diffraction grating in its first order: the rays of a reflection\n"
-            "and of a transmission grating, and a chart of their angles against the incidence.\n"
-            "Qt's own options, such as -style, -platform and -reverse, are accepted as well."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
+            "Talvin montre le réseau de diffraction plan : les rayons d'un réseau en réflexion\n"
+            "et d'un réseau en transmission, et un graphique de leurs angles selon l'incidence.\n"
+            "Les options de Qt, comme -style, -platform et -reverse, sont acceptées aussi."));
         parser.addOption(help);
         parser.addOption(version);
     }
@@ -111,17 +113,18 @@ QString problemWith(const QCommandLineParser &parser, const QtArguments &qt)
     if (!qt.missingValue.isEmpty())
         return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(qt.missingValue);
     if (!parser.positionalArguments().isEmpty())
-        return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+        return QCoreApplication::translate("CommandLine", "Argument inattendu \"%1\".")
             .arg(shownArgument(parser.positionalArguments().constFirst()));
     return {};
 }
 
 int refuse(const QString &problem)
 {
-    print(stderr, QStringLiteral("%1: %2\n%3\n")
-                      .arg(QLatin1String(programName), problem,
-                           QCoreApplication::translate("CommandLine", "Try '%1 --help' for the options.")
-                               .arg(QLatin1String(programName))));
+    const QString name = QLatin1String(programName);
+    print(stderr, QCoreApplication::translate("CommandLine", "%1 : %2").arg(name, problem) + QLatin1Char('\n')
+                      + QCoreApplication::translate("CommandLine", "Essayez \"%1 --help\" pour voir les options.")
+                            .arg(name)
+                      + QLatin1Char('\n'));
     return 1;
 }
 
@@ -143,7 +146,8 @@ std::optional<int> readCommandLine(int argc, char *argv[])
     // given, and Qt's own application reads them all again afterwards.
     int count = argc;
     std::vector<char *> arguments(argv, argv + argc + 1);
-    const QCoreApplication core(count, arguments.data());
+    QCoreApplication core(count, arguments.data());
+    installTranslations(core);
     const QtArguments qt = separateQtArguments(QCoreApplication::arguments());
     TalvinOptions options;
     options.parser.parse(qt.rest);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagramdescription.h"
 
+#include "failuremessage.h"
 #include "raynames.h"
 #include "rayworkingview.h"
 #include "talvin1.h"
@@ -16,19 +17,18 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated under one context.
+class DiagramDescription
 {
-    return QCoreApplication::translate("DiagramDescription", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(DiagramDescription)
+};
 
 QString messageOf(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
-    } catch (const optics::Error &error) {
-        return QString::fromUtf8(error.message().data(), qsizetype(error.message().size()));
     } catch (const std::exception &error) {
-        return QString::fromUtf8(error.what());
+        return failureMessage(error);
     }
 }
 
@@ -44,14 +44,14 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::
                            const optics::CalcState &state, const QStringList &workings)
 {
     if (!diagram.incident)
-        return tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
-    QStringList sentences{tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
+        return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
+    QStringList sentences{DiagramDescription::tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
     const QString quantity = quantityName(inputs.deviationChosen);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
-        sentences.append(tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
+        sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
                                                 diagram.diffracted[i].caption));
     if (diagram.failure && diagram.diffracted.size() < 3)
-        sentences.append(tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
+        sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
                              .arg(rayName(diagram.diffracted.size(), wavelengthOf(state, diagram.diffracted.size()))));
     for (const QString &working : workings)
         sentences.append(working + QLatin1Char('.'));

@@ -70,10 +70,14 @@ QPalette windowPalette()
     return palette;
 }
 
+// Named as PNG, each picture is read without Qt first asking every image
+// plug-in whether the file is its own, which loads them all; a QPixmap read
+// from a file is kept in QPixmapCache, so the window's icon and the
+// application's are decoded once.
 QIcon talvinIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/talvin-%1.png").arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap(QStringLiteral(":/talvin-%1.png").arg(size), "PNG"));
     return icon;
 }

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "appsettings.h"
 #include "commandline.h"
+#include "languages.h"
 #include "startup.h"
 #include "talvin1.h"
+#include "windowplacement.h"
+#include "windowzoom.h"
 
 #include "widgets/tapplication.h"
 
@@ -12,9 +16,14 @@ int main(int argc, char *argv[])
     if (const std::optional<int> stop = readCommandLine(argc, argv))
         return *stop;
     QApplication qtApplication(argc, argv);
+    installTranslations(qtApplication);
     widgets::TApplication application;
     prepareApplication(application);
     TForm1 window;
+    window.Zoom->setPercent(rememberedZoomPercent());
+    placeOnItsScreen(&window);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    rememberZoomPercent(window.Zoom->percent());
+    return status;
 }

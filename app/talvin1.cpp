@@ -64,6 +64,7 @@ TForm1::TForm1()
     buildLayout();
     nameTabs();
     prepareOrders();
+    buildMainMenu();
     wireEvents();
     nameControls(*this);
     // An error while preparing the window is reported, and start-up goes on.
@@ -75,15 +76,15 @@ TForm1::~TForm1() = default;
 void TForm1::nameTabs()
 {
     m_rayTabs = {{
-        {&diagrams::reflection, TabSheet1, pic, talvin, "talvin-reflexion", ntxt, {lambb, lambv, lambr}, alphatxt,
+        {&diagrams::reflection, TabSheet1, pic, talvin, QT_TRANSLATE_NOOP("TForm1", "talvin-reflexion"), ntxt, {lambb, lambv, lambr}, alphatxt,
          updown, comcalc, etikincident, {etikbleu, etikvert, etikrouge}, optdev, optdisp, ordre, tousordres, nullptr,
          nullptr},
-        {&diagrams::transmission, TabSheet3, pic2, Shape2, "talvin-transmission", n2txt, {lambb2, lambv2, lambr2},
+        {&diagrams::transmission, TabSheet3, pic2, Shape2, QT_TRANSLATE_NOOP("TForm1", "talvin-transmission"), n2txt, {lambb2, lambv2, lambr2},
          alpha2txt, UpDown1, comcalc2, etikincident2, {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2, ordre2,
          tousordres2, nullptr, nullptr},
     }};
     // The chart lists its series red, green, blue.
-    m_chartTab = {TabSheet2, Chart1, {Series3, Series2, Series1}, "talvin-graphique"};
+    m_chartTab = {TabSheet2, Chart1, {Series3, Series2, Series1}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique")};
 }
 
 void TForm1::wireEvents()

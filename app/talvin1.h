@@ -5,11 +5,19 @@
 #include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
+
+class QAction;
+class QKeySequence;
+class QMenu;
+class QMenuBar;
+class WindowZoom;
 
 namespace widgets {
 class TButton;
@@ -90,6 +98,8 @@ struct ChartTab
 // handler is thin and hands its controls to the routine that does the work.
 class TForm1 : public QWidget
 {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     TForm1();
     ~TForm1() override;
@@ -148,6 +158,8 @@ public:
     widgets::TCheckBox *tousordres;
     widgets::TSpinEdit *ordre2;
     widgets::TCheckBox *tousordres2;
+    QMenuBar *MainMenu1;
+    WindowZoom *Zoom;
 
     // Handlers.
     void FormCreate(QObject *Sender);
@@ -174,6 +186,8 @@ public:
     void ontousordresclick(QObject *Sender);
     void ontousordres2click(QObject *Sender);
     void oncopyworking(QObject *Sender);
+    void onprintpreview(QObject *Sender);
+    void onexportpoints(QObject *Sender);
 
     const RayTab &reflectionTab() const { return m_rayTabs[0]; }
     const RayTab &transmissionTab() const { return m_rayTabs[1]; }
@@ -195,6 +209,9 @@ private:
     void nameTabs();
     void wireEvents();
     void wirePictureExport();
+    void buildMainMenu();
+    QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
+                          std::function<void()> handler);
 
     void drawDiagram(const RayTab &tab);
     void chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button);

@@ -102,15 +102,17 @@ TUpDown *upDown(QWidget *parent, const char *name, QRect geometry, TEdit *field)
     auto *control = named(new TUpDown(parent), name);
     control->setGeometry(geometry);
     control->setRange(0, 90);
-    control->upButton()->setAccessibleName(field->accessibleName() + QStringLiteral(" : augmenter"));
-    control->downButton()->setAccessibleName(field->accessibleName() + QStringLiteral(" : diminuer"));
+    control->upButton()->setAccessibleName(
+        QCoreApplication::translate("TForm1", "%1 : augmenter").arg(field->accessibleName()));
+    control->downButton()->setAccessibleName(
+        QCoreApplication::translate("TForm1", "%1 : diminuer").arg(field->accessibleName()));
     control->setAssociate(field);
     return control;
 }
 
 TGroupBox *groupBox(QWidget *parent, const char *name, QRect geometry)
 {
-    auto *control = named(new TGroupBox(QStringLiteral("Paramètres"), parent), name);
+    auto *control = named(new TGroupBox(TForm1::tr("Paramètres"), parent), name);
     control->setGeometry(geometry);
     fillWith(control, windowPalette().color(QPalette::Button));
     control->anchorTopRight();
@@ -124,8 +126,15 @@ TShape *shape(QWidget *parent, const char *name, QRect geometry)
     return control;
 }
 
-const QString wavelengthsCaption = QStringLiteral("Longueurs d'ondes (nm)");
-const QString densityCaption = QStringLiteral("Talvin: traits/mm");
+QString wavelengthsCaption()
+{
+    return TForm1::tr("Longueurs d'ondes (nm)");
+}
+
+QString densityCaption()
+{
+    return TForm1::tr("Talvin: traits/mm");
+}
 
 // The wavelength fields' colours and spoken names, blue, green, red.
 struct WavelengthField
@@ -135,9 +144,9 @@ struct WavelengthField
     const char *spokenColour;
 };
 constexpr std::array<WavelengthField, 3> wavelengthFields = {{
-    {"450", clAqua, " : bleu"},
-    {"550", clLime, " : vert"},
-    {"700", clRed, " : rouge"},
+    {"450", clAqua, QT_TRANSLATE_NOOP("TForm1", " : bleu")},
+    {"550", clLime, QT_TRANSLATE_NOOP("TForm1", " : vert")},
+    {"700", clRed, QT_TRANSLATE_NOOP("TForm1", " : rouge")},
 }};
 
 }
@@ -234,7 +243,7 @@ TImage *logo(QWidget *parent, const char *name, QRect geometry)
     control->setGeometry(geometry);
     control->setCursor(Qt::PointingHandCursor);
     control->setToolTip(QStringLiteral("@"));
-    control->setLink(QStringLiteral("Ouvrir la page web de l'auteur"), linkTarget(QString::fromUtf8(makerAddress)));
+    control->setLink(TForm1::tr("Ouvrir la page web de l'auteur"), linkTarget(QString::fromUtf8(makerAddress)));
     control->setAutoSize(true);
     control->setTransparent(true);
     // Reached by the keyboard only: a click keeps opening the page.
@@ -245,7 +254,7 @@ TImage *logo(QWidget *parent, const char *name, QRect geometry)
 
 void TForm1::buildLayout()
 {
-    setWindowTitle(QStringLiteral("Talvin"));
+    setWindowTitle(tr("Talvin"));
     setWindowIcon(talvinIcon());
     setFont(windowFont());
     setPalette(windowPalette());
@@ -255,9 +264,9 @@ void TForm1::buildLayout()
 
     PageControl1 = named(new TPageControl(this), "PageControl1");
     PageControl1->alignToClient();
-    TabSheet1 = named(PageControl1->addPage(QStringLiteral("Talvin réflexion")), "TabSheet1");
-    TabSheet2 = named(PageControl1->addPage(QStringLiteral("Graphiques")), "TabSheet2");
-    TabSheet3 = named(PageControl1->addPage(QStringLiteral("Talvin transmission")), "TabSheet3");
+    TabSheet1 = named(PageControl1->addPage(tr("Talvin réflexion")), "TabSheet1");
+    TabSheet2 = named(PageControl1->addPage(tr("Graphiques")), "TabSheet2");
+    TabSheet3 = named(PageControl1->addPage(tr("Talvin transmission")), "TabSheet3");
     for (TTabSheet *page : {TabSheet1, TabSheet2, TabSheet3})
         fillWith(page, toQColor(clWhite));
 
@@ -305,9 +314,9 @@ void TForm1::buildChartTab()
 {
     Chart1 = named(new TChart(TabSheet2), "Chart1");
     Chart1->setGeometry(6, 3, 752, 428);
-    Chart1->setTitle(QStringLiteral("Talvin en réflexion"));
+    Chart1->setTitle(tr("Talvin en réflexion"));
     m_chartTitle = Chart1->chart()->title();
-    Chart1->setBottomAxis(0, chart::lastIncidence, QStringLiteral("Angle d'incidence (°)"));
+    Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"));
     Series1 = Chart1->addSeries(clRed);
     Series2 = Chart1->addSeries(clGreen);
     Series3 = Chart1->addSeries(clBlue);
@@ -335,8 +344,8 @@ std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const Paramete
         this->*placed.member = label(box, placed.name, placed.geometry.left(), placed.geometry.top(), text);
     };
     caption(layout.alphaCaption, QStringLiteral("alpha"));
-    caption(layout.wavelengthsCaption, wavelengthsCaption);
-    caption(layout.densityCaption, densityCaption);
+    caption(layout.wavelengthsCaption, wavelengthsCaption());
+    caption(layout.densityCaption, densityCaption());
     if (layout.logo.member)
         this->*layout.logo.member = logo(box, layout.logo.name, layout.logo.geometry);
 
@@ -349,22 +358,22 @@ std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const Paramete
         const WavelengthField &shown = wavelengthFields[i];
         const Placed<TEdit> &placed = layout.wavelengths[i];
         chain.push_back(this->*placed.member = edit(box, placed.name, placed.geometry, QString::fromLatin1(shown.text),
-                                                    wavelengthsCaption + QString::fromUtf8(shown.spokenColour),
+                                                    wavelengthsCaption() + tr(shown.spokenColour),
                                                     shown.colour));
     }
     const auto calc = [&]() {
         chain.push_back(this->*layout.calc.member = button(box, layout.calc.name, layout.calc.geometry,
-                                                           QStringLiteral("Calc")));
+                                                           tr("Calc")));
     };
     if (layout.calcBeforeDensity)
         calc();
-    chain.push_back(field(layout.density, QStringLiteral("1200"), densityCaption));
+    chain.push_back(field(layout.density, QStringLiteral("1200"), densityCaption()));
     this->*layout.spin.member = upDown(box, layout.spin.name, layout.spin.geometry, incidence);
     chain.push_back(this->*layout.deviation.member = radio(box, layout.deviation.name, layout.deviation.geometry,
-                                                           QStringLiteral("Déviation"), true));
+                                                           tr("Déviation"), true));
     chain.push_back(this->*layout.diffraction.member = radio(box, layout.diffraction.name,
                                                              layout.diffraction.geometry,
-                                                             QStringLiteral("Angle dispersion"), false));
+                                                             tr("Angle dispersion"), false));
     if (layout.logo.member)
         chain.push_back(this->*layout.logo.member);
     if (!layout.calcBeforeDensity)
@@ -376,7 +385,6 @@ std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const Paramete
 // the focus, in their tab order.
 std::vector<QWidget *> TForm1::buildOrderStrip(TTabSheet *page, const OrderStripLayout &layout)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TForm1", text); };
     auto *order = this->*layout.order.member = named(new TSpinEdit(page), layout.order.name);
     order->setGeometry(layout.order.geometry);
     order->setRange(-optics::highestOrder, optics::highestOrder);

@@ -59,7 +59,7 @@ void TForm1::titleChart()
 {
     const QString caption = diagrams::orderCaption(reflectionTab().order->value());
     m_chartTab.chart->setTitle(caption.isEmpty() ? m_chartTitle
-                                                 : QCoreApplication::translate("TForm1", "%1, %2")
+                                                 : tr("%1, %2")
                                                        .arg(m_chartTitle, caption));
 }
 

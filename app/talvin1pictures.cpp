@@ -12,7 +12,6 @@
 #include "widgets/timage.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tshape.h"
-#include "widgets/tshortcut.h"
 
 #include <algorithm>
 
@@ -28,9 +27,6 @@ void TForm1::wirePictureExport()
     for (const RayTab &tab : m_rayTabs)
         tab.drawing->PictureMenu = rayMenu;
     m_chartTab.chart->PictureMenu = menu;
-    (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this))->OnExecute = menu.OnCopy;
-    (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this))->OnExecute = menu.OnSave;
-    (new widgets::TShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this))->OnExecute = menu.OnPrint;
 }
 
 // The ray tabs and, beside them, the chart tab are the table of pictures.
@@ -42,10 +38,10 @@ pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
                                                   [Sender](const RayTab &tab) { return Sender == tab.drawing; });
     for (const RayTab &tab : m_rayTabs) {
         if (fromControl ? Sender == tab.drawing : shown == tab.page)
-            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, QString::fromLatin1(tab.pictureName));
+            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.pictureName));
     }
     const auto &[blue, green, red] = m_chartTab.series;
-    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, QString::fromLatin1(m_chartTab.pictureName));
+    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, tr(m_chartTab.pictureName));
 }
 
 void TForm1::oncopypicture(QObject *Sender)

@@ -12,4 +12,7 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption *option = nullptr,
                     const QWidget *widget = nullptr) const override;
+
+private:
+    int designMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const;
 };

@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Working", text);
-}
-
 // The user's language and notation, read once for all the rays of a
 // diagram.
 class Notation
@@ -55,13 +50,13 @@ public:
         return shown.replace(QLatin1Char('.'), m_separator);
     }
 
-    const QString head = tr("%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : ");
-    const QString reflected = tr("sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5");
-    const QString transmitted = tr("sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5");
-    const QString angle = tr(" ; β = %1°");
-    const QString reflectedDeviation = tr(" ; déviation |β + α| = %1°");
-    const QString transmittedDeviation = tr(" ; déviation |α − β| = %1°");
-    const QString noRay = tr(" ; |sin β| > 1 : pas de rayon diffracté dans cet ordre");
+    const QString head = QCoreApplication::translate("Working", "%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : ");
+    const QString reflected = QCoreApplication::translate("Working", "sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5");
+    const QString transmitted = QCoreApplication::translate("Working", "sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5");
+    const QString angle = QCoreApplication::translate("Working", " ; β = %1°");
+    const QString reflectedDeviation = QCoreApplication::translate("Working", " ; déviation |β + α| = %1°");
+    const QString transmittedDeviation = QCoreApplication::translate("Working", " ; déviation |α − β| = %1°");
+    const QString noRay = QCoreApplication::translate("Working", " ; |sin β| > 1 : pas de rayon diffracté dans cet ordre");
 
 private:
     QLocale m_numbers;

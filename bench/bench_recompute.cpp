@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run by hand: QT_QPA_PLATFORM=offscreen build/bench/bench_recompute
 // After the table, each recompute's time over that of its floor, the same
-// work done in bare Qt. With QT_SCALE_FACTOR=2, reflectionRepaint is the
+// work done in bare Qt. The reflection page's repaints at zoom 200 % and at
+// the zoom of full screen on a 1920 x 1080 screen must each take under one
+// frame at 60 Hz, 16 ms. With QT_SCALE_FACTOR=2, reflectionRepaint is the
 // cost of painting the drawing area on a HiDPI screen.
 #include "ratioreporter.h"
 
 #include "app/startup.h"
 #include "app/talvin1.h"
+#include "app/windowzoom.h"
 
 #include "optics/angletext.h"
 #include "optics/calcstate.h"
@@ -24,6 +27,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenuBar>
 #include <QPainter>
 #include <QValueAxis>
 
@@ -175,6 +179,62 @@ void reflectionRepaint(benchmark::State &state)
     state.SetLabel("device pixel ratio " + std::to_string(ratio));
 }
 BENCHMARK(reflectionRepaint);
+
+// The zoom a 1920 x 1080 screen gives in full screen, the menu bar above
+// the content at about its zoomed height.
+int fullScreenPercent()
+{
+    const int menu = form->MainMenu1->sizeHint().height();
+    const qreal fit = std::min(1920.0 / 776, (1080.0 - 2.25 * menu) / 470);
+    return int(fit * 100);
+}
+
+// The reflection page recomputed and painted whole, as the screen paints
+// it, at a zoom; the zoom is undone after.
+void atZoom(benchmark::State &state, int percent, bool repaint)
+{
+    form->Zoom->setPercent(percent);
+    form->comcalcclick(nullptr);
+    QImage screen(form->TabSheet1->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (repaint)
+            form->TabSheet1->render(&screen);
+        else
+            form->comcalcclick(nullptr);
+    }
+    state.SetLabel("zoom " + std::to_string(percent) + " %");
+    form->Zoom->setPercent(100);
+}
+
+void reflectionRecomputeZoom200(benchmark::State &state)
+{
+    atZoom(state, 200, false);
+}
+BENCHMARK(reflectionRecomputeZoom200);
+
+void reflectionRecomputeFullScreen(benchmark::State &state)
+{
+    atZoom(state, fullScreenPercent(), false);
+}
+BENCHMARK(reflectionRecomputeFullScreen);
+
+void reflectionPageRepaint(benchmark::State &state)
+{
+    atZoom(state, 100, true);
+}
+BENCHMARK(reflectionPageRepaint);
+
+void reflectionPageRepaintZoom200(benchmark::State &state)
+{
+    atZoom(state, 200, true);
+}
+BENCHMARK(reflectionPageRepaintZoom200);
+
+void reflectionPageRepaintFullScreen(benchmark::State &state)
+{
+    atZoom(state, fullScreenPercent(), true);
+}
+BENCHMARK(reflectionPageRepaintFullScreen);
 
 }
 

@@ -3,6 +3,7 @@
 
 #include "incidencesweep.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,8 +37,10 @@ QString pointsTable(const QString &incidenceTitle, const QString &quantityTitle,
 {
     const QString fieldSeparator = decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     QStringList header{incidenceTitle};
-    for (const char *colour : {"bleu", "vert", "rouge"})
-        header << QStringLiteral("%1 %2 (°)").arg(quantityTitle, QLatin1String(colour));
+    for (const char *colour : {QT_TRANSLATE_NOOP("PointsTable", "bleu"), QT_TRANSLATE_NOOP("PointsTable", "vert"),
+                               QT_TRANSLATE_NOOP("PointsTable", "rouge")})
+        header << QCoreApplication::translate("PointsTable", "%1 %2 (°)")
+                      .arg(quantityTitle, QCoreApplication::translate("PointsTable", colour));
     QString table = header.join(fieldSeparator) + QLatin1Char('\n');
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         QStringList row{QString::number(incidence)};

@@ -2,7 +2,7 @@
 # The Debian package, made by CPack's DEB generator: cpack -G DEB in a build
 # directory. scripts/package builds it with Debian's flags and checks it.
 
-set(TALVIN_PACKAGE_MAINTAINER "Talvin developers <talvin@example.org>" CACHE STRING
+set(TALVIN_PACKAGE_MAINTAINER "Talvin developers <${TALVIN_CONTACT_ADDRESS}>" CACHE STRING
     "The Debian package's maintainer, as: name <address>")
 
 # Debian's changelog dates: the release day at noon UTC, in RFC 5322 form.
@@ -109,5 +109,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${TALVIN_MAKER_ADDRESS}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries dpkg-shlibdeps finds: the program substitutes
+# Liberation Sans for its fonts, whose metrics its layout was drawn for, and
+# Qt's own dialogs speak the user's language with Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,7 +2,10 @@
 # talvin_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [GUI] [TIMEOUT <seconds>])
 # The one way a test is added: a Qt Test executable <name>, registered with
 # CTest under the same name. GUI tests run on Qt's offscreen platform, with
-# the French decimal comma pinned for label texts. A check that runs a
+# the French decimal comma pinned for label texts and the language pinned to
+# C.UTF-8, unless the run names another in TALVIN_TEST_LANG (scripts/test
+# --lang). That is read when the test starts, so that the same build tree
+# runs the suite in each language. A check that runs a
 # command instead (a validator, the program's command line) is a plain
 # add_test, named tst_<what it checks> like every other test.
 find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -12,11 +15,14 @@ function(talvin_add_test name)
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
-    add_test(NAME ${name} COMMAND ${name})
     if(ARG_GUI)
         target_link_libraries(${name} PRIVATE talvintestsupport)
+        add_test(NAME ${name}
+            COMMAND sh -c [[LANG="${TALVIN_TEST_LANG:-C.UTF-8}" exec "$0"]] $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT
-            "QT_QPA_PLATFORM=offscreen;LC_ALL=;LANG=C.UTF-8;LC_NUMERIC=fr_FR.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
+            "QT_QPA_PLATFORM=offscreen;LC_ALL=;LC_NUMERIC=fr_FR.UTF-8;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
     endif()
     if(ARG_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})

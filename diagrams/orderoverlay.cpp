@@ -2,6 +2,9 @@
 #include "orderoverlay.h"
 
 #include "widgets/tlabel.h"
+#include "widgets/zoom.h"
+
+#include <QEvent>
 
 namespace diagrams {
 
@@ -19,18 +22,47 @@ OrderOverlay::OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under
     m_layer->stackUnder(&under);
     m_layer->hide();
     m_caption->setObjectName(QStringLiteral("ordre"));
-    m_caption->move(captionAt - m_layer->pos());
+    m_caption->move(captionAt);
     m_caption->hide();
+    m_layer->installEventFilter(this);
+}
+
+// The page's zoom resizes the layer; what lies on it follows.
+bool OrderOverlay::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_layer && event->type() == QEvent::Resize)
+        followZoom();
+    return false;
+}
+
+// A hidden layer hears of no resize: each showing asks the zoom again.
+void OrderOverlay::followZoom()
+{
+    const qreal zoom = widgets::zoom::factorOf(m_layer);
+    if (zoom == m_zoom)
+        return;
+    widgets::zoom::zoomPage(m_layer, m_zoom, zoom);
+    m_zoom = zoom;
+}
+
+// At the design place, times the zoom the layer is shown at.
+void OrderOverlay::place(widgets::TLabel &label, QPoint at) const
+{
+    label.setZoom(m_zoom);
+    label.setLeft(at.x());
+    label.setTop(at.y());
 }
 
 void OrderOverlay::show(const QString &caption, const std::vector<ShownRay> &marked)
 {
+    followZoom();
     m_caption->setCaption(caption);
     m_caption->setVisible(!caption.isEmpty());
     while (m_marks.size() < marked.size()) {
         auto *mark = new widgets::TLabel(QString(), m_layer);
         mark->setObjectName(QStringLiteral("ordremarque"));
         mark->setFont(m_markFont);
+        widgets::zoom::zoomFont(mark, m_zoom);
         m_marks.push_back(mark);
     }
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
@@ -43,7 +75,7 @@ void OrderOverlay::show(const QString &caption, const std::vector<ShownRay> &mar
         palette.setColor(QPalette::WindowText, widgets::toQColor(marked[i].colour));
         mark.setPalette(palette);
         mark.setCaption(marked[i].caption);
-        mark.move(marked[i].labelAt - m_layer->pos());
+        place(mark, marked[i].labelAt);
         mark.show();
     }
     m_layer->setVisible(!caption.isEmpty() || !marked.empty());

@@ -4,6 +4,7 @@
 #include "raydiagram.h"
 
 #include <QFont>
+#include <QObject>
 
 #include <vector>
 
@@ -22,8 +23,9 @@ namespace diagrams {
 // tool tips and its menu, and assistive technology hears the page's labels
 // as before; the layer is hidden while it holds nothing. It reaches from the
 // page's corner to the drawing's far corner, and places on it are page
-// points, as the rays' labels take them.
-class OrderOverlay
+// points, as the rays' labels take them. The page's zoom scales the layer;
+// the layer then scales what it holds alike.
+class OrderOverlay : public QObject
 {
 public:
     OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under, const QFont &markFont, QPoint captionAt);
@@ -35,8 +37,15 @@ public:
     std::vector<const widgets::TLabel *> marks() const;
     const QWidget &layer() const { return *m_layer; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void followZoom();
+    void place(widgets::TLabel &label, QPoint at) const;
+
     QWidget *m_layer;
+    qreal m_zoom = 1;
     widgets::TLabel *m_caption;
     QFont m_markFont;
     std::vector<widgets::TLabel *> m_marks;

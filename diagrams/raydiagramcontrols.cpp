@@ -40,7 +40,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
         .incidence = textOf(controls.incidence),
         .deviationChosen = controls.deviationChosen.isChecked(),
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
-        .dimensions = controls.dimensions.size(),
+        .dimensions = controls.dimensions.designSize(),
         .xcentre = xcentre,
         .order = controls.order.value(),
         .allOrders = controls.allOrders.isChecked(),

@@ -15,6 +15,7 @@ const char *Error::what() const noexcept
 
 ConversionError::ConversionError(std::string_view fieldText)
     : Error("'" + std::string(fieldText) + "' n'est pas une valeur entière correcte")
+    , m_fieldText(std::make_shared<const std::string>(fieldText))
 {
 }
 

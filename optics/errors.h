@@ -31,6 +31,12 @@ class ConversionError : public Error
 public:
     // The field's whole text, unchanged, stands between the apostrophes.
     explicit ConversionError(std::string_view fieldText);
+
+    // For a message worded in another language.
+    std::string_view fieldText() const noexcept { return *m_fieldText; }
+
+private:
+    std::shared_ptr<const std::string> m_fieldText;
 };
 
 class InvalidOperation : public Error

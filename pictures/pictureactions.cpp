@@ -5,6 +5,7 @@
 #include "namedfiletypes.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ void copyPicture(const PagePicture &picture)
 void savePictureAs(QWidget *parent, const PagePicture &picture)
 {
     const QStringList filters = saveFilters(picture);
-    QFileDialog dialog(parent, QStringLiteral("Enregistrer l'image"), QDir::homePath(),
+    QFileDialog dialog(parent, QCoreApplication::translate("Pictures", "Enregistrer l'image"), QDir::homePath(),
                        filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     NamedFileTypes types;
@@ -42,7 +43,7 @@ void printPictureAs(QWidget *parent, const PagePicture &picture)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(picture.name);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer l'image"));
+    dialog.setWindowTitle(QCoreApplication::translate("Pictures", "Imprimer l'image"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     printPicture(picture, printer);

@@ -29,12 +29,12 @@ QByteArray pictureTable(const PagePicture &picture)
 std::vector<FileFormat> formatsOf(const PagePicture &picture)
 {
     std::vector<FileFormat> formats{
-        {QStringLiteral("png"), QStringLiteral("Image PNG (*.png)"), picturePng},
-        {QStringLiteral("svg"), QStringLiteral("Image SVG (*.svg)"), pictureSvg},
-        {QStringLiteral("pdf"), QStringLiteral("Document PDF (*.pdf)"), picturePdf},
+        {QStringLiteral("png"), QCoreApplication::translate("Pictures", "Image PNG (*.png)"), picturePng},
+        {QStringLiteral("svg"), QCoreApplication::translate("Pictures", "Image SVG (*.svg)"), pictureSvg},
+        {QStringLiteral("pdf"), QCoreApplication::translate("Pictures", "Document PDF (*.pdf)"), picturePdf},
     };
     if (picture.table)
-        formats.push_back({QStringLiteral("csv"), QStringLiteral("Points du graphique CSV (*.csv)"), pictureTable});
+        formats.push_back({QStringLiteral("csv"), QCoreApplication::translate("Pictures", "Points du graphique CSV (*.csv)"), pictureTable});
     return formats;
 }
 

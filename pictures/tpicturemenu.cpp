@@ -19,10 +19,10 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
         return;
     }
     const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 4> entries{{
-        {QStringLiteral("Copier l'image"), &OnCopy},
-        {QStringLiteral("Enregistrer sous…"), &OnSave},
-        {QStringLiteral("Imprimer…"), &OnPrint},
-        {QCoreApplication::translate("TPictureMenu", "Copier le calcul"), &OnCopyWorking},
+        {QCoreApplication::translate("Pictures", "Copier l'image"), &OnCopy},
+        {QCoreApplication::translate("Pictures", "Enregistrer sous…"), &OnSave},
+        {QCoreApplication::translate("Pictures", "Imprimer…"), &OnPrint},
+        {QCoreApplication::translate("Pictures", "Copier le calcul"), &OnCopyWorking},
     }};
     QMenu menu(owner);
     for (std::size_t i = 0; i < entries.size(); ++i) {

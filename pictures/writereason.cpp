@@ -11,10 +11,11 @@ namespace pictures {
 
 namespace {
 
-QString tr(const char *text)
+// The texts of this file, translated under one context.
+class WriteReason
 {
-    return QCoreApplication::translate("WriteReason", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(WriteReason)
+};
 
 QString shown(const QString &path)
 {
@@ -35,15 +36,15 @@ QString refusal(WriteStep step, const QString &folder)
 {
     switch (step) {
     case WriteStep::Inspect:
-        return tr("l'accès au dossier '%1' est refusé").arg(shown(folder));
+        return WriteReason::tr("l'accès au dossier '%1' est refusé").arg(shown(folder));
     case WriteStep::Create:
-        return tr("l'écriture dans le dossier '%1' est refusée").arg(shown(folder));
+        return WriteReason::tr("l'écriture dans le dossier '%1' est refusée").arg(shown(folder));
     case WriteStep::OpenFile:
     case WriteStep::Write:
     case WriteStep::Replace:
         break;
     }
-    return tr("l'écriture dans le fichier est refusée");
+    return WriteReason::tr("l'écriture dans le fichier est refusée");
 }
 
 }
@@ -59,33 +60,33 @@ QString writeFailureReason(WriteStep step, int error, const QString &writtenFile
         // A folder that is there but holds no new entries (/proc) says so.
         if (step == WriteStep::Create && QFileInfo(folder).isDir())
             return refusal(step, folder);
-        return tr("le dossier '%1' n'existe pas").arg(shown(folder));
+        return WriteReason::tr("le dossier '%1' n'existe pas").arg(shown(folder));
     case ENOTDIR:
-        return tr("'%1' n'est pas un dossier").arg(shown(firstNonFolder(folder)));
+        return WriteReason::tr("'%1' n'est pas un dossier").arg(shown(firstNonFolder(folder)));
     case EISDIR:
-        return tr("c'est un dossier");
+        return WriteReason::tr("c'est un dossier");
     case EROFS:
-        return tr("le système de fichiers est en lecture seule");
+        return WriteReason::tr("le système de fichiers est en lecture seule");
     case ENOSPC:
-        return tr("le disque est plein");
+        return WriteReason::tr("le disque est plein");
     case EDQUOT:
-        return tr("le quota d'espace disque est dépassé");
+        return WriteReason::tr("le quota d'espace disque est dépassé");
     case EFBIG:
-        return tr("le fichier dépasse la taille permise");
+        return WriteReason::tr("le fichier dépasse la taille permise");
     case ENAMETOOLONG:
-        return tr("le nom du fichier est trop long");
+        return WriteReason::tr("le nom du fichier est trop long");
     case ELOOP:
-        return tr("les liens symboliques forment une boucle");
+        return WriteReason::tr("les liens symboliques forment une boucle");
     case EIO:
-        return tr("le disque a signalé une erreur d'entrée-sortie");
+        return WriteReason::tr("le disque a signalé une erreur d'entrée-sortie");
     default:
-        return tr("l'écriture a échoué");
+        return WriteReason::tr("l'écriture a échoué");
     }
 }
 
 QString notRegularFileReason()
 {
-    return tr("ce n'est pas un fichier ordinaire");
+    return WriteReason::tr("ce n'est pas un fichier ordinaire");
 }
 
 }

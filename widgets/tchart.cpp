@@ -3,6 +3,7 @@
 
 #include "menukey.h"
 #include "tapplication.h"
+#include "zoom.h"
 
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -152,6 +153,26 @@ void TChart::refresh()
         high += 1;
     }
     m_left->setRange(low, high);
+}
+
+}
+
+namespace widgets {
+
+void TChart::zoomFonts(qreal factor)
+{
+    QChart *shown = chart();
+    if (m_designFonts.empty()) {
+        if (factor == 1)
+            return;
+        m_designFonts = {shown->titleFont(), m_bottom->labelsFont(), m_bottom->titleFont(), m_left->labelsFont(),
+                         m_left->titleFont()};
+    }
+    shown->setTitleFont(zoom::scaled(m_designFonts[0], factor));
+    m_bottom->setLabelsFont(zoom::scaled(m_designFonts[1], factor));
+    m_bottom->setTitleFont(zoom::scaled(m_designFonts[2], factor));
+    m_left->setLabelsFont(zoom::scaled(m_designFonts[3], factor));
+    m_left->setTitleFont(zoom::scaled(m_designFonts[4], factor));
 }
 
 }

@@ -37,6 +37,9 @@ public:
     QValueAxis *bottomAxis() const { return m_bottom; }
     QValueAxis *leftAxis() const { return m_left; }
 
+    // The title's and the axes' fonts at the factor times their own.
+    void zoomFonts(qreal factor);
+
     static constexpr TColor gradientTop = 0xE4E4E4;
 
     // A right click on the control; unset, the click goes to the parent.
@@ -60,6 +63,8 @@ private:
     std::vector<std::unique_ptr<TLineSeries>> m_series;
     bool m_refreshPending = false;
     FocusFrame m_focusFrame;
+    // The title's, then each axis's labels' and title's, at zoom 1.
+    std::vector<QFont> m_designFonts;
 };
 
 }

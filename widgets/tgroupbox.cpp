@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tgroupbox.h"
 
+#include "zoom.h"
+
 #include <QEvent>
 
 namespace widgets {
@@ -20,7 +22,7 @@ void TGroupBox::anchorTopRight()
 bool TGroupBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        move(parentWidget()->width() - m_rightDistance - width(), y());
+        move(parentWidget()->width() - zoom::scaled(m_rightDistance, zoom::factorOf(this)) - width(), y());
     return QGroupBox::eventFilter(watched, event);
 }
 

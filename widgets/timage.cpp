@@ -4,6 +4,7 @@
 #include "accessiblefactory.h"
 #include "menukey.h"
 #include "tapplication.h"
+#include "zoom.h"
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -19,8 +20,13 @@ TImage::TImage(QWidget *parent)
 TCanvas &TImage::canvas()
 {
     if (!m_canvas)
-        m_canvas = std::make_unique<TCanvas>(size(), [this]() { pictureChanged(); });
+        m_canvas = std::make_unique<TCanvas>(designSize(), [this]() { pictureChanged(); });
     return *m_canvas;
+}
+
+QSize TImage::designSize() const
+{
+    return zoom::designGeometry(this).size();
 }
 
 void TImage::setTransparent(bool transparent)
@@ -46,15 +52,22 @@ void TImage::click()
 void TImage::pictureChanged()
 {
     if (m_autoSize)
-        resize(m_canvas->bitmap().size());
+        zoom::setDesignGeometry(this, QRect(zoom::designGeometry(this).topLeft(), m_canvas->bitmap().size()));
     update();
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_canvas)
+    if (m_canvas) {
+        // Zoomed, the drawing list paints at the device's resolution.
+        const qreal factor = zoom::factorOf(this);
+        painter.save();
+        if (factor != 1)
+            painter.scale(factor, factor);
         m_canvas->paint(painter, m_transparent);
+        painter.restore();
+    }
     m_focusFrame.paint(*this, painter, rect());
 }
 

@@ -27,6 +27,8 @@ public:
     TCanvas &canvas();
     bool hasPicture() const { return m_canvas != nullptr; }
     const TCanvas *existingCanvas() const { return m_canvas.get(); }
+    // The size at zoom 1, the bitmap's whatever the page's zoom.
+    QSize designSize() const;
 
     void setTransparent(bool transparent);
     void setAutoSize(bool autoSize) { m_autoSize = autoSize; }

@@ -2,6 +2,7 @@
 #include "tlabel.h"
 
 #include <QAccessible>
+#include "zoom.h"
 
 namespace widgets {
 
@@ -39,6 +40,39 @@ void TLabel::nameAfterCaption()
     setAccessibleName(name);
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+void TLabel::setTop(int top)
+{
+    if (m_zoom == 1)
+        move(x(), top);
+    else
+        moveTo(QPoint(left(), top));
+}
+
+void TLabel::setLeft(int left)
+{
+    if (m_zoom == 1)
+        move(left, y());
+    else
+        moveTo(QPoint(left, top()));
+}
+
+// Zoomed, the label keeps the size of its text at its zoomed font.
+void TLabel::moveTo(QPoint design)
+{
+    zoom::setDesignGeometry(this, QRect(design, zoom::designGeometry(this).size()));
+    resize(sizeHint());
+}
+
+int TLabel::top() const
+{
+    return m_zoom == 1 ? y() : zoom::designGeometry(this).top();
+}
+
+int TLabel::left() const
+{
+    return m_zoom == 1 ? x() : zoom::designGeometry(this).left();
 }
 
 }

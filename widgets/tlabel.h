@@ -18,16 +18,22 @@ public:
     // Assistive technology hears the label as this prefix followed by its
     // caption, as shown; with no prefix, as its caption alone.
     void setSpokenPrefix(const QString &prefix);
-    void setTop(int top) { move(x(), top); }
-    void setLeft(int left) { move(left, y()); }
+    // Positions at zoom 1, whatever the page's zoom.
+    void setTop(int top);
+    void setLeft(int left);
     QString caption() const { return text(); }
-    int top() const { return y(); }
-    int left() const { return x(); }
+    int top() const;
+    int left() const;
+
+    // Told by the page's zoom, so that a move asks nothing of the window.
+    void setZoom(qreal factor) { m_zoom = factor; }
 
 private:
     void nameAfterCaption();
+    void moveTo(QPoint design);
 
     QString m_spokenPrefix;
+    qreal m_zoom = 1;
 };
 
 }

@@ -3,6 +3,7 @@
 
 #include "tapplication.h"
 #include "tshape.h"
+#include "zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -34,7 +35,7 @@ TPageControl::TPageControl(QWidget *parent)
     connect(next, &QShortcut::activated, this, [cycle]() { cycle(1); });
     // An X server delivers Ctrl+Shift+Tab as Ctrl+Backtab; a key event made
     // by hand may keep the Shift.
-    for (const QKeySequence backward : {QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+    for (const QKeySequence &backward : {QKeySequence(Qt::CTRL | Qt::Key_Backtab),
                                         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)}) {
         auto *previous = new QShortcut(backward, this);
         connect(previous, &QShortcut::activated, this, [cycle]() { cycle(-1); });
@@ -43,7 +44,10 @@ TPageControl::TPageControl(QWidget *parent)
 
 QRect TPageControl::pageArea() const
 {
-    return QRect(frame, tabHeight, width() - 2 * frame, height() - tabHeight - frame);
+    const qreal factor = zoom::factorOf(this);
+    const int zoomedFrame = zoom::scaled(frame, factor);
+    const int zoomedTabs = zoom::scaled(tabHeight, factor);
+    return QRect(zoomedFrame, zoomedTabs, width() - 2 * zoomedFrame, height() - zoomedTabs - zoomedFrame);
 }
 
 TTabSheet *TPageControl::addPage(const QString &caption)
@@ -118,15 +122,16 @@ int TPageControl::indexOf(const TTabSheet *page) const
 
 void TPageControl::alignToClient()
 {
-    setGeometry(parentWidget()->rect());
+    setGeometry(parentWidget()->contentsRect());
     arrange();
     parentWidget()->installEventFilter(this);
 }
 
 bool TPageControl::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        setGeometry(parentWidget()->rect());
+    const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::ContentsRectChange;
+    if (watched == parentWidget() && moved) {
+        setGeometry(parentWidget()->contentsRect());
         arrange();
     }
     return QWidget::eventFilter(watched, event);
@@ -140,7 +145,7 @@ void TPageControl::resizeEvent(QResizeEvent *)
 // Also called directly: a hidden widget hears of its new size only when shown.
 void TPageControl::arrange()
 {
-    m_tabs->setGeometry(0, 0, width(), tabHeight);
+    m_tabs->setGeometry(0, 0, width(), zoom::scaled(tabHeight, zoom::factorOf(this)));
     for (TTabSheet *page : m_pages)
         page->setGeometry(pageArea());
 }
@@ -150,7 +155,8 @@ void TPageControl::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QStyleOptionTabWidgetFrame option;
     option.initFrom(this);
-    option.rect = QRect(0, tabHeight - 2, width(), height() - tabHeight + 2);
+    const int tabs = zoom::scaled(tabHeight, zoom::factorOf(this));
+    option.rect = QRect(0, tabs - 2, width(), height() - tabs + 2);
     style()->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, this);
 }
 

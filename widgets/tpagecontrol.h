@@ -32,7 +32,7 @@ public:
     int indexOf(const TTabSheet *page) const;
     QRect pageArea() const;
 
-    // Fills the parent's whole client area from now on.
+    // Fills the parent's contents rectangle from now on.
     void alignToClient();
 
 protected:

@@ -2,10 +2,13 @@
 # cmake -DPROGRAM=<talvin> -P commandline.cmake
 # The command line as a user's shell meets it: no display at all for the
 # questions the program answers, the offscreen platform where Qt must start.
+# The answers are in the user's language: English unless a case names
+# another.
 
 function(run_talvin expected_code expected_output expected_error)
     execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${ARGN}
+        COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=LANGUAGE --unset=LC_ALL
+            --unset=LC_MESSAGES LANG=en_US.UTF-8 ${ARGN}
         RESULT_VARIABLE code OUTPUT_VARIABLE output ERROR_VARIABLE error TIMEOUT 20)
     string(REPLACE ";" " " command "${ARGN}")
     if(NOT code STREQUAL expected_code)
@@ -38,3 +41,11 @@ run_talvin(1 "${no_output}" "^talvin: Unknown option 'bogus'.${refused}"
 run_talvin(1 "${no_output}" "Unknown option 'x'.${refused}" QT_QPA_PLATFORM=offscreen ${PROGRAM} -x)
 run_talvin(1 "${no_output}" "^talvin: Unexpected argument 'picture.png'.${refused}"
     QT_QPA_PLATFORM=offscreen ${PROGRAM} picture.png)
+
+# French, and French too where no translation matches.
+foreach(language fr_FR.UTF-8 C de_DE.UTF-8)
+    run_talvin(0 "^Utilisation : [^\n]*talvin \\[options\\]\n.*Affiche l'aide" "${no_output}"
+        LANG=${language} ${PROGRAM} --help)
+    run_talvin(1 "${no_output}" "^talvin : Option inconnue \"bogus\".\nEssayez \"talvin --help\" pour voir les options.\n$"
+        LANG=${language} QT_QPA_PLATFORM=offscreen ${PROGRAM} --bogus)
+endforeach()

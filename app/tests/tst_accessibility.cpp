@@ -17,6 +17,9 @@
 
 #include <QAccessible>
 #include <QDesktopServices>
+#include <QTabBar>
+#include <QToolButton>
+#include <QTranslator>
 #include <QUrl>
 
 using namespace widgets;
@@ -33,6 +36,23 @@ public:
 
 public Q_SLOTS:
     void open(const QUrl &url) { opened << url; }
+};
+
+// English for the spin arrows, as a translation file would give it.
+class ArrowsInEnglish : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "TForm1") != 0)
+            return {};
+        if (qstrcmp(source, "%1 : augmenter") == 0)
+            return QStringLiteral("%1: up");
+        if (qstrcmp(source, "%1 : diminuer") == 0)
+            return QStringLiteral("%1: down");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
 };
 
 QAccessibleInterface *heardAs(QObject *object)
@@ -68,6 +88,7 @@ private Q_SLOTS:
     void labelsAreHeardInRayOrder_data();
     void labelsAreHeardInRayOrder();
     void spinButtonExposesTheAngle();
+    void spinArrowsFollowTheLanguage();
     void drawingDescriptionFollowsEachRecompute_data();
     void drawingDescriptionFollowsEachRecompute();
     void failedRayIsNamed();
@@ -75,6 +96,8 @@ private Q_SLOTS:
     void logoIsReachedByTabAndOpenedByKey_data();
     void logoIsReachedByTabAndOpenedByKey();
     void drawingComesAfterTheLogoInTabOrder();
+    void keyboardFocusIsShown_data();
+    void keyboardFocusIsShown();
 
 private:
     std::unique_ptr<TForm1> m_form;
@@ -244,6 +267,24 @@ void TestAccessibility::spinButtonExposesTheAngle()
     QCOMPARE(value->currentValue().toInt(), 90);
 }
 
+// Each arrow is named for its field and its step, in the user's language.
+void TestAccessibility::spinArrowsFollowTheLanguage()
+{
+    const auto arrowNames = [](const TForm1 &form) {
+        QStringList names;
+        for (const TUpDown *spin : {form.updown, form.UpDown1})
+            names << spin->upButton()->accessibleName() << spin->downButton()->accessibleName();
+        return names;
+    };
+    QCOMPARE(arrowNames(*m_form), QStringList({"alpha : augmenter", "alpha : diminuer", "alpha : augmenter",
+                                               "alpha : diminuer"}));
+    ArrowsInEnglish english;
+    QCoreApplication::installTranslator(&english);
+    const std::unique_ptr<TForm1> translated = buildForm();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(arrowNames(*translated), QStringList({"alpha: up", "alpha: down", "alpha: up", "alpha: down"}));
+}
+
 void TestAccessibility::drawingDescriptionFollowsEachRecompute_data()
 {
     QTest::addColumn<bool>("deviation");
@@ -360,6 +401,61 @@ void TestAccessibility::drawingComesAfterTheLogoInTabOrder()
     m_form->alpha2txt->setFocus(Qt::MouseFocusReason);
     QTest::mouseClick(m_form->pic2, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), m_form->alpha2txt);
+}
+
+void TestAccessibility::keyboardFocusIsShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("reflection Calc") << 0 << QStringLiteral("lambr") << int(Qt::Key_Tab) << QStringLiteral("comcalc");
+    QTest::newRow("transmission Calc") << 2 << QStringLiteral("optdev2") << int(Qt::Key_Tab)
+                                       << QStringLiteral("comcalc2");
+    QTest::newRow("tabs") << 0 << QStringLiteral("alphatxt") << int(Qt::Key_Backtab) << QStringLiteral("PageControl1");
+}
+
+// A control reached by the keyboard looks other than it does without the
+// focus; once the focus leaves, it looks as it did before it came.
+void TestAccessibility::keyboardFocusIsShown()
+{
+    QFETCH(int, page);
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    m_form->PageControl1->setActivePage(m_form->findChildren<TTabSheet *>().at(page));
+    QWidget *previous = m_form->findChild<QWidget *>(before);
+    QWidget *shown = m_form->findChild<QWidget *>(control);
+    if (auto *pages = qobject_cast<TPageControl *>(shown))
+        shown = pages->tabBar();
+    const QImage unfocused = shown->grab().toImage();
+    previous->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(previous, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), shown);
+    const QImage focused = shown->grab().toImage();
+    QTest::keyClick(shown, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != shown);
+    QCOMPARE(shown->grab().toImage(), unfocused);
+    // The mark goes round the whole button, or the whole current tab, a few
+    // pixels inside its edges at most.
+    const auto *tabs = qobject_cast<const QTabBar *>(shown);
+    const QRect marked = tabs ? tabs->tabRect(tabs->currentIndex()) : shown->rect();
+    QRect changed;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                changed |= QRect(x, y, 1, 1);
+        }
+    }
+    const QMargins gap(marked.left() - changed.left(), marked.top() - changed.top(),
+                       changed.right() - marked.right(), changed.bottom() - marked.bottom());
+    const auto near = [](int offset) { return std::abs(offset) <= 4; };
+    QVERIFY2(!changed.isEmpty() && near(gap.left()) && near(gap.top()) && near(gap.right()) && near(gap.bottom()),
+             qPrintable(QStringLiteral("changed (%1, %2, %3 x %4), the mark expected round (%5, %6, %7 x %8)")
+                            .arg(changed.left()).arg(changed.top()).arg(changed.width()).arg(changed.height())
+                            .arg(marked.left()).arg(marked.top()).arg(marked.width()).arg(marked.height())));
 }
 
 TALVIN_GUI_TEST_MAIN(TestAccessibility)

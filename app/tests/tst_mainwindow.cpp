@@ -18,6 +18,7 @@
 #include "widgets/tupdown.h"
 
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QFile>
 #include <QtEndian>
 #include <QFontInfo>
@@ -70,7 +71,9 @@ void TestMainWindow::windowFrame()
 {
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Talvin"));
     QCOMPARE(TApplication::instance().title(), QStringLiteral("Talvins"));
-    QCOMPARE(m_form->size(), QSize(776, 470));
+    // The menu bar stands above the page control, which keeps its size.
+    QCOMPARE(m_form->size(), QSize(776, 470 + m_form->MainMenu1->height()));
+    QCOMPARE(m_form->PageControl1->geometry(), QRect(QPoint(0, m_form->MainMenu1->height()), QSize(776, 470)));
     QCOMPARE(m_form->pos(), QPoint(195, 113));
     QCOMPARE(m_form->palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(QFontInfo(m_form->font()).family(), QStringLiteral("Liberation Sans"));

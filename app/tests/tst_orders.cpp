@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The diffraction order in the window: one order for both tabs and the
 // chart, every order drawn at once, and the working behind each angle as
-// the user reads it, in French and in English.
+// the user reads it, in French and in the English the program ships.
 
 #include "buildform.h"
 
@@ -11,6 +11,7 @@
 #include "tests/support/svgcontents.h"
 
 #include "app/rayworkingview.h"
+#include "app/windowzoom.h"
 #include "diagrams/diagrampicture.h"
 #include "diagrams/orderoverlay.h"
 #include "pictures/pagepicture.h"
@@ -29,7 +30,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
-#include <QHash>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -41,32 +41,6 @@ using namespace widgets;
 namespace {
 
 const QString noSolution = QStringLiteral("Opération en virgule flottante incorrecte.");
-
-// The English the translators would give, for the working's texts.
-class EnglishWorking : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        static const QHash<QString, QString> english = {
-            {QStringLiteral("Bleu"), QStringLiteral("Blue")},
-            {QStringLiteral("Vert"), QStringLiteral("Green")},
-            {QStringLiteral("Rouge"), QStringLiteral("Red")},
-            {QStringLiteral("%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : "),
-             QStringLiteral("%1, λ = %2 nm, N = %3 lines/mm, order %4: ")},
-            {QStringLiteral(" ; β = %1°"), QStringLiteral("; β = %1°")},
-            {QStringLiteral(" ; déviation |β + α| = %1°"), QStringLiteral("; deviation |β + α| = %1°")},
-            {QStringLiteral(" ; déviation |α − β| = %1°"), QStringLiteral("; deviation |α − β| = %1°")},
-            {QStringLiteral(" ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"),
-             QStringLiteral("; |sin β| > 1: no diffracted ray in this order")},
-        };
-        const QString context8 = QString::fromUtf8(context);
-        if (context8 != QLatin1String("Working") && context8 != QLatin1String("RayNames"))
-            return {};
-        return english.value(QString::fromUtf8(source));
-    }
-};
 
 QStringList series(const TForm1 &form)
 {
@@ -135,6 +109,7 @@ private Q_SLOTS:
     void orderIsOneForBothTabsAndTheChart();
     void noSolutionIsReportedOnceAndEverythingFollows();
     void captionLiesInThePicture();
+    void captionAndMarksFollowTheZoom();
     void allOrdersFromTheDrawingList();
     void workingOfEachRay_data();
     void workingOfEachRay();
@@ -144,7 +119,7 @@ private:
     void setLines(const QString &lines);
 
     std::unique_ptr<TForm1> m_form;
-    std::unique_ptr<EnglishWorking> m_english;
+    std::unique_ptr<QTranslator> m_english;
 };
 
 void TestOrders::init()
@@ -243,6 +218,30 @@ void TestOrders::captionLiesInThePicture()
         tab.order->assignValue(1);
         QVERIFY(caption.isHidden());
     }
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// Zoomed before or after the order changes, the caption and the marks lie
+// where the labels do: their design places times the zoom.
+void TestOrders::captionAndMarksFollowTheZoom()
+{
+    ReportSpy reports;
+    // Shown, as the zoom is used: a shown layer hears of its resizing.
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    setLines(QStringLiteral("500"));
+    const diagrams::OrderOverlay &orders = *m_form->reflectionTab().orders;
+    const QPoint design = orders.caption().pos();
+    m_form->Zoom->setPercent(200);
+    m_form->ordre->assignValue(2);
+    m_form->tousordres->assignChecked(true);
+    QCOMPARE(orders.caption().pos(), design * 2);
+    QVERIFY(!orders.marks().empty());
+    const TLabel *mark = orders.marks().front();
+    const QPoint zoomedMark = mark->pos();
+    m_form->Zoom->setPercent(100);
+    QCOMPARE(orders.caption().pos(), design);
+    QCOMPARE(mark->pos() * 2, zoomedMark);
     QVERIFY(reports.texts().isEmpty());
 }
 
@@ -363,7 +362,9 @@ void TestOrders::workingOfEachRay()
     QFETCH(bool, deviation);
     QFETCH(QStringList, workings);
     if (english) {
-        m_english = std::make_unique<EnglishWorking>();
+        // The translation the program ships.
+        m_english = std::make_unique<QTranslator>();
+        QVERIFY(m_english->load(QStringLiteral(":/i18n/talvin_en.qm")));
         QCoreApplication::installTranslator(m_english.get());
         qputenv("LC_ALL", "en_US.UTF-8");
         announceLocaleChange();

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,16 +25,21 @@ void TestNamedFileTypes::typeFromTheNameAlone_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
-    QTest::newRow("picture") << "rays.png" << "PNG image";
-    QTest::newRow("table") << "points.csv" << "CSV document";
+    QTest::addColumn<QString>("frenchType");
+    QTest::newRow("picture") << "rays.png" << "PNG image" << "image PNG";
+    QTest::newRow("table") << "points.csv" << "CSV document" << "document CSV";
     // Its contents would say PNG; its name says nothing.
-    QTest::newRow("no extension") << "rays" << "unknown";
+    QTest::newRow("no extension") << "rays" << "unknown" << "inconnu";
 }
 
 void TestNamedFileTypes::typeFromTheNameAlone()
 {
     QFETCH(QString, name);
     QFETCH(QString, type);
+    QFETCH(QString, frenchType);
+    // The MIME database names the types in the user's language.
+    if (QLocale().uiLanguages().constFirst().startsWith(QLatin1String("fr")))
+        type = frenchType;
     QTemporaryDir folder;
     QImage(4, 4, QImage::Format_RGB32).save(folder.filePath(name), "PNG");
     const QFileInfo file(folder.filePath(name));

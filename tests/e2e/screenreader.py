@@ -11,6 +11,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 program = sys.argv[1]
 failures = []
@@ -73,6 +74,38 @@ def type_text(display, text):
     subprocess.run(["xdotool", "type", "--delay", "60", text], check=True, env=dict(os.environ, DISPLAY=display))
     time.sleep(0.4)
 
+
+# Events reach the listeners only while the main loop turns.
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.05)
+
+
+# A popup menu is no child of the application's tree: a screen reader hears
+# it when it is shown. Each shown menu's entries, as heard.
+shown_menus = []
+
+
+def menu_shown(event):
+    if event.source.getRole() == pyatspi.ROLE_POPUP_MENU and event.detail1 == 1:
+        shown_menus.append([event.source.getChildAtIndex(i).name for i in range(event.source.childCount)])
+
+
+# A key that opens the focused control's context menu; the menu is heard,
+# then closed with Escape where it has the keyboard.
+def menu_by_key(display, control, key):
+    control.queryComponent().grabFocus()
+    time.sleep(0.3)
+    del shown_menus[:]
+    keys(display, key)
+    pump(1)
+    subprocess.run(["xdotool", "key", "Escape"], check=True, env=dict(os.environ, DISPLAY=display))
+    time.sleep(0.3)
+    return shown_menus[0] if len(shown_menus) == 1 else shown_menus
 
 # The pages, not the tab bar's buttons of the same names.
 def page(root, name):
@@ -170,6 +203,19 @@ def run(display, opened):
     check(chart is not None and chart.childCount == 0 and "Déviation selon l'angle d'incidence." in chart.description,
           "the chart is one described graphic")
     check(any(name == "Schéma du réseau en réflexion" for name in heard), "the description's change is announced")
+
+    entries = ["Copier l'image", "Enregistrer sous…", "Imprimer…"]
+    pyatspi.Registry.registerEventListener(menu_shown, "object:state-changed:showing")
+    keys(display, "ctrl+Tab", "ctrl+Tab")
+    # A drawing also copies the working behind its angles.
+    for control, name, offered in ((chart, "the chart", entries),
+                                   (find(application, pyatspi.ROLE_IMAGE, "Schéma du réseau en transmission"),
+                                    "the transmission drawing", entries + ["Copier le calcul"]),
+                                   (drawing, "the reflection drawing", entries + ["Copier le calcul"])):
+        for key in ("Menu", "shift+F10"):
+            shown = menu_by_key(display, control, key)
+            check(shown == offered, key + " on " + name + " opens its context menu: " + repr(shown))
+        keys(display, "ctrl+Tab")
 
 
 main()

@@ -25,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <locale.h>
 
 using e2e::XSession;
 
@@ -43,6 +44,18 @@ QString shotsFolder()
 bool found(const QString &tool)
 {
     return !tool.isEmpty() && !tool.endsWith(QLatin1String("-NOTFOUND"));
+}
+
+// The system's wording of an error, as a program running in that locale
+// reads it; the C library's own where the locale is not installed.
+QString systemError(int error, const char *locale)
+{
+    locale_t reading = newlocale(LC_ALL_MASK, locale, locale_t(nullptr));
+    if (!reading)
+        reading = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    const QString text = QString::fromUtf8(strerror_l(error, reading));
+    freelocale(reading);
+    return text;
 }
 
 QProcessEnvironment variables(std::initializer_list<std::pair<const char *, const char *>> values)
@@ -237,6 +250,7 @@ void TestDesktopIntegration::chartNumbersFollowTheRegionalSettings()
 
 void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("display");
     QTest::addColumn<bool>("fullOutput");
@@ -245,11 +259,36 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
     // Of the standard output when the program answers, else of its error.
     QTest::addColumn<QString>("firstLine");
 
-    const QString noDisplay =
-        QStringLiteral("Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY).");
-    const QString unwritable = QStringLiteral("Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
-                                   .arg(QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    const QString usage = QStringLiteral("Usage: %1 [options]").arg(QStringLiteral(TALVIN_PROGRAM));
+    // The program speaks the user's language: each case is met in both.
+    struct Texts
+    {
+        const char *language;
+        QString noDisplay;
+        QString unwritable;
+        QString usage;
+        QString unknown;
+        QString missingValue;
+        QString unexpectedValue;
+        QString unexpectedArgument;
+    };
+    const QString program = QStringLiteral(TALVIN_PROGRAM);
+    const Texts languages[] = {
+        {"fr_FR.UTF-8",
+         QStringLiteral("Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY)."),
+         QStringLiteral("Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
+             .arg(systemError(ENOSPC, "fr_FR.UTF-8")),
+         QStringLiteral("Utilisation : %1 [options]").arg(program), QStringLiteral("talvin : Option inconnue \"%1\"."),
+         QStringLiteral("talvin : Valeur manquante après \"-style\"."),
+         QStringLiteral("talvin : Valeur inattendue après \"--version\"."),
+         QStringLiteral("talvin : Argument inattendu \"%1\".")},
+        {"en_US.UTF-8", QStringLiteral("Talvin needs a display: none was found (DISPLAY, WAYLAND_DISPLAY)."),
+         QStringLiteral("Talvin could not write its answer to the standard output: %1.")
+             .arg(systemError(ENOSPC, "en_US.UTF-8")),
+         QStringLiteral("Usage: %1 [options]").arg(program), QStringLiteral("talvin: Unknown option '%1'."),
+         QStringLiteral("talvin: Missing value after '-style'."),
+         QStringLiteral("talvin: Unexpected value after '--version'."),
+         QStringLiteral("talvin: Unexpected argument '%1'.")},
+    };
     const QString version = QStringLiteral("talvin " TALVIN_VERSION);
     const QString longArgument(131000, QLatin1Char('x'));
     const QString cut = QString(80, QLatin1Char('x')) + QChar(0x2026);
@@ -264,49 +303,40 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
         int exitCode;
         QString firstLine;
     };
-    for (const bool display : {false, true}) {
-        const int runs = display ? -1 : 1;
-        const QString ran = display ? QString() : noDisplay;
-        const Case cases[] = {
-            {"no option", {}, false, runs, ran},
-            {"Qt's options", qtOptions, false, runs, ran},
-            {"unknown option",
-             {QStringLiteral("--bogus")},
-             false,
-             1,
-             QStringLiteral("talvin: Unknown option 'bogus'.")},
-            {"unknown option after Qt's",
-             qtOptions + QStringList{QStringLiteral("-bogus")},
-             false,
-             1,
-             QStringLiteral("talvin: Unknown option 'bogus'.")},
-            {"-style without its value",
-             {QStringLiteral("-reverse"), QStringLiteral("-style")},
-             false,
-             1,
-             QStringLiteral("talvin: Missing value after '-style'.")},
-            {"--version=3",
-             {QStringLiteral("--version=3")},
-             false,
-             1,
-             QStringLiteral("talvin: Unexpected value after '--version'.")},
-            {"--version", {QStringLiteral("--version")}, false, 0, version},
-            {"--help", {QStringLiteral("--help")}, false, 0, usage},
-            {"--help into a full disk", {QStringLiteral("--help")}, true, 1, unwritable},
-            {"escape sequence and line break",
-             {QStringLiteral("--\x1b[2J\x1b[Hred\nline")},
-             false,
-             1,
-             QStringLiteral("talvin: Unknown option '\\x1b[2J\\x1b[Hred\\nline'.")},
-            {"131,000-byte argument",
-             {longArgument},
-             false,
-             1,
-             QStringLiteral("talvin: Unexpected argument '%1'.").arg(cut)},
-        };
-        for (const Case &row : cases) {
-            QTest::addRow("%s, %s", row.tag, display ? "display" : "no display")
-                << row.arguments << display << row.fullOutput << row.exitCode << row.firstLine;
+    for (const Texts &texts : languages) {
+        for (const bool display : {false, true}) {
+            const int runs = display ? -1 : 1;
+            const QString ran = display ? QString() : texts.noDisplay;
+            const Case cases[] = {
+                {"no option", {}, false, runs, ran},
+                {"Qt's options", qtOptions, false, runs, ran},
+                {"unknown option", {QStringLiteral("--bogus")}, false, 1, texts.unknown.arg(QStringLiteral("bogus"))},
+                {"unknown option after Qt's",
+                 qtOptions + QStringList{QStringLiteral("-bogus")},
+                 false,
+                 1,
+                 texts.unknown.arg(QStringLiteral("bogus"))},
+                {"-style without its value",
+                 {QStringLiteral("-reverse"), QStringLiteral("-style")},
+                 false,
+                 1,
+                 texts.missingValue},
+                {"--version=3", {QStringLiteral("--version=3")}, false, 1, texts.unexpectedValue},
+                {"--version", {QStringLiteral("--version")}, false, 0, version},
+                {"--help", {QStringLiteral("--help")}, false, 0, texts.usage},
+                {"--help into a full disk", {QStringLiteral("--help")}, true, 1, texts.unwritable},
+                {"escape sequence and line break",
+                 {QStringLiteral("--\x1b[2J\x1b[Hred\nline")},
+                 false,
+                 1,
+                 texts.unknown.arg(QStringLiteral("\\x1b[2J\\x1b[Hred\\nline"))},
+                {"131,000-byte argument", {longArgument}, false, 1, texts.unexpectedArgument.arg(cut)},
+            };
+            for (const Case &row : cases) {
+                QTest::addRow("%s, %s, %s", row.tag, display ? "display" : "no display", texts.language)
+                    << QString::fromLatin1(texts.language) << row.arguments << display << row.fullOutput << row.exitCode
+                    << row.firstLine;
+            }
         }
     }
 }
@@ -316,6 +346,7 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
 // says so in a line instead of aborting.
 void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
 {
+    QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(bool, display);
     QFETCH(bool, fullOutput);
@@ -323,8 +354,9 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
     QFETCH(QString, firstLine);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
         environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), language);
     if (display) {
         const QString logs = shotsFolder() + QStringLiteral("/commandline");
         QVERIFY(QDir().mkpath(logs));

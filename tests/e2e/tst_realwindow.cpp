@@ -21,6 +21,7 @@
 #include "widgets/tupdown.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -150,7 +151,8 @@ bool TestRealWindow::reflectionPageShown(const QImage &shot) const
 void TestRealWindow::windowOpensAsLaidOut()
 {
     // Without a window manager nothing moves the window or adds a frame.
-    QCOMPARE(m_windowRect, QRect(195, 113, 776, 470));
+    // The menu bar stands above the page control, which keeps its size.
+    QCOMPARE(m_windowRect, QRect(195, 113, 776, 470 + m_map->form().MainMenu1->height()));
 }
 
 // The drawing area shows the picture the program drew into it, on a white

@@ -8,6 +8,8 @@
 #include "screenprobe.h"
 #include "xsession.h"
 
+#include <QMenuBar>
+
 #include "tests/support/guitestmain.h"
 #include "tests/support/pixels.h"
 
@@ -95,7 +97,8 @@ QRect TestRealWindowScaled::onScreen(const QWidget &control) const
 
 void TestRealWindowScaled::windowTakesTwiceItsSize()
 {
-    QCOMPARE(m_windowRect, QRect(scale * QPoint(195, 113), scale * QSize(776, 470)));
+    const int menu = m_oracle->form().MainMenu1->height();
+    QCOMPARE(m_windowRect, QRect(scale * QPoint(195, 113), scale * QSize(776, 470 + menu)));
 }
 
 // Typed as a user types; the oracle does the same, and the screen must show

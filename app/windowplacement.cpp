@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowplacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+int placedAlong(int start, int length, int availableStart, int availableLength)
+{
+    if (length >= availableLength)
+        return availableStart;
+    return std::clamp(start, availableStart, availableStart + availableLength - length);
+}
+
+}
+
+QPoint placedWithin(const QRect &frame, const QRect &available)
+{
+    return {placedAlong(frame.left(), frame.width(), available.left(), available.width()),
+            placedAlong(frame.top(), frame.height(), available.top(), available.height())};
+}
+
+void placeOnItsScreen(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QPoint placed = placedWithin(frame, screen->availableGeometry());
+    window->move(window->pos() + (placed - frame.topLeft()));
+}

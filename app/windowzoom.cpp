@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowzoom.h"
+
+#include "widgets/tapplication.h"
+#include "widgets/zoom.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace widgets;
+
+const std::vector<int> &WindowZoom::steps()
+{
+    static const std::vector<int> percents = {50, 67, 75, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300, 400};
+    return percents;
+}
+
+WindowZoom::WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> pages, QSize content)
+    : QObject(window)
+    , m_window(window)
+    , m_menu(menu)
+    , m_pages(std::move(pages))
+    , m_content(content)
+{
+    m_window->installEventFilter(this);
+    // Ctrl+wheel zooms over any control of the window, a chart included,
+    // which would otherwise take the wheel for itself.
+    qApp->installEventFilter(this);
+    resizeWindow(1);
+}
+
+qreal WindowZoom::factor() const
+{
+    return zoom::factorOf(m_window);
+}
+
+void WindowZoom::setPercent(int percent)
+{
+    m_percent = std::clamp(percent, steps().front(), steps().back());
+    if (m_fullScreen)
+        return;
+    apply(m_percent / 100.0);
+    resizeWindow(factor());
+}
+
+void WindowZoom::resizeWindow(qreal factor)
+{
+    m_window->resize(zoom::scaled(m_content.width(), factor), zoom::scaled(m_content.height(), factor) + menuHeight());
+    placeContent();
+}
+
+void WindowZoom::zoomIn()
+{
+    const auto next = std::upper_bound(steps().begin(), steps().end(), m_percent);
+    setPercent(next == steps().end() ? steps().back() : *next);
+}
+
+void WindowZoom::zoomOut()
+{
+    const auto below = std::lower_bound(steps().begin(), steps().end(), m_percent);
+    setPercent(below == steps().begin() ? steps().front() : *std::prev(below));
+}
+
+void WindowZoom::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == m_fullScreen)
+        return;
+    m_fullScreen = fullScreen;
+    // The geometry is also set by hand, for a desktop with no window
+    // manager to do it.
+    if (fullScreen) {
+        m_normalPlace = m_window->pos();
+        m_window->showFullScreen();
+        m_window->setGeometry(m_window->screen()->geometry());
+        fitScreen();
+    } else {
+        m_window->showNormal();
+        m_window->move(m_normalPlace);
+        setPercent(m_percent);
+    }
+    if (OnFullScreenChange)
+        OnFullScreenChange(fullScreen);
+}
+
+void WindowZoom::apply(qreal factor)
+{
+    const qreal before = zoom::factorOf(m_window);
+    if (factor == before)
+        return;
+    zoom::setFactor(m_window, factor);
+    zoom::zoomFont(m_window, factor);
+    for (QWidget *page : m_pages)
+        zoom::zoomPage(page, before, factor);
+    placeContent();
+}
+
+// The factor that fits the content and the menu bar, which grows with it,
+// into the window: the menu bar's height is known only at a factor, so the
+// factor is found again once from the first guess's height.
+void WindowZoom::fitScreen()
+{
+    const QSize screen = m_window->size();
+    qreal fit = 1;
+    for (int round = 0; round < 2; ++round) {
+        fit = std::min(qreal(screen.width()) / m_content.width(),
+                       qreal(screen.height() - menuHeight()) / m_content.height());
+        apply(fit);
+    }
+}
+
+// The menu bar across the top, the content below it, centred in full screen.
+void WindowZoom::placeContent()
+{
+    const int menu = menuHeight();
+    m_menu->setGeometry(0, 0, m_window->width(), menu);
+    if (m_fullScreen) {
+        const QSize shown(zoom::scaled(m_content.width(), factor()), zoom::scaled(m_content.height(), factor()));
+        const int left = std::max(0, (m_window->width() - shown.width()) / 2);
+        const int top = menu + std::max(0, (m_window->height() - menu - shown.height()) / 2);
+        m_window->setContentsMargins(left, top, m_window->width() - left - shown.width(),
+                                     m_window->height() - top - shown.height());
+    } else {
+        m_window->setContentsMargins(0, menu, 0, 0);
+    }
+    // A hidden window hears of its new size only when shown: what fills its
+    // contents is told now.
+    QEvent changed(QEvent::ContentsRectChange);
+    QCoreApplication::sendEvent(m_window, &changed);
+}
+
+int WindowZoom::menuHeight() const
+{
+    return m_menu->sizeHint().height();
+}
+
+bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Resize) {
+        TApplication::instance().runReported([this]() {
+            if (m_fullScreen)
+                fitScreen();
+            placeContent();
+        });
+        return false;
+    }
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+        return false;
+    auto *wheel = static_cast<QWheelEvent *>(event);
+    if (!(wheel->modifiers() & Qt::ControlModifier) || static_cast<QWidget *>(watched)->window() != m_window)
+        return false;
+    // A wheel turns in notches of 120; a touchpad sends parts of one.
+    m_wheelTurned += wheel->angleDelta().y();
+    const int notches = m_wheelTurned / notch;
+    m_wheelTurned %= notch;
+    if (notches != 0 && !m_fullScreen)
+        TApplication::instance().runReported([this, notches]() {
+            for (int i = 0; i < std::abs(notches); ++i)
+                notches > 0 ? zoomIn() : zoomOut();
+        });
+    return true;
+}
