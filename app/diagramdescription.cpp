@@ -3,6 +3,7 @@
 
 #include "failuremessage.h"
 #include "raynames.h"
+#include "rayworkingview.h"
 #include "talvin1.h"
 
 #include "optics/errors.h"
@@ -40,7 +41,7 @@ QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
 }
 
 QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
-                           const optics::CalcState &state)
+                           const optics::CalcState &state, const QStringList &workings)
 {
     if (!diagram.incident)
         return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
@@ -52,6 +53,8 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::
     if (diagram.failure && diagram.diffracted.size() < 3)
         sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
                              .arg(rayName(diagram.diffracted.size(), wavelengthOf(state, diagram.diffracted.size()))));
+    for (const QString &working : workings)
+        sentences.append(working + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -61,7 +64,8 @@ void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab
 {
     const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
     const diagrams::RayDiagram diagram = diagrams::computeRayDiagram(layout, inputs, state);
-    widgets::describeGraphic(*tab.drawing, describeRayDiagram(diagram, inputs, state));
+    tab.working->show(diagram);
+    widgets::describeGraphic(*tab.drawing, describeRayDiagram(diagram, inputs, state, tab.working->texts()));
     // Only the labels the new diagram reaches change; the others keep the
     // ray they were showing.
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)

@@ -9,13 +9,15 @@ struct RayTab;
 
 // What a computed diagram shows, read out for assistive technology: the
 // incidence, then each ray's colour, wavelength and labelled angle, as the
-// labels write it; after a failure, why the rays stop there. The state is
-// the one the diagram was computed into.
+// labels write it; after a failure, why the rays stop there; then the
+// working behind each ray's angle, as written for it. The state is the one
+// the diagram was computed into.
 QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
-                           const optics::CalcState &state);
+                           const optics::CalcState &state, const QStringList &workings);
 
 // The whole recomputation of one tab, as drawRayDiagram does it, with the
-// drawing's description and the labels' names following the new diagram.
+// drawing's description, the labels' names and the rays' workings
+// following the new diagram.
 void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
                           const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
                           optics::CalcState &state);

@@ -17,10 +17,14 @@ constexpr std::array<const char *, 3> colourNames = {
 
 }
 
+QString colourName(std::size_t colour)
+{
+    return QCoreApplication::translate("RayNames", colourNames.at(colour));
+}
+
 QString rayName(std::size_t colour, const QString &wavelength)
 {
-    return QCoreApplication::translate("RayNames", "%1, %2 nm")
-        .arg(QCoreApplication::translate("RayNames", colourNames.at(colour)), wavelength);
+    return QCoreApplication::translate("RayNames", "%1, %2 nm").arg(colourName(colour), wavelength);
 }
 
 QString labelPrefix(std::size_t colour, const QString &wavelength)

@@ -8,6 +8,9 @@
 // The words that tell assistive technology which ray is which, in the
 // user's language and number notation.
 
+// "Bleu", "Vert" or "Rouge", by index.
+QString colourName(std::size_t colour);
+
 // "Bleu, 450 nm": the ray's colour, blue, green or red by index, and its
 // wavelength as written.
 QString rayName(std::size_t colour, const QString &wavelength);

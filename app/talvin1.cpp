@@ -9,15 +9,18 @@
 #include "ouvrelien.h"
 
 #include "chart/quantityselection.h"
+#include "diagrams/orderoverlay.h"
 
 #include "widgets/tapplication.h"
 #include "widgets/tbitmap.h"
 #include "widgets/tbutton.h"
+#include "widgets/tcheckbox.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
 #include "optics/numerics.h"
@@ -34,13 +37,15 @@ struct RayTabHandlers
     void (TForm1::*leaveCopied)(QObject *);
     void (TForm1::*deviation)(QObject *);
     void (TForm1::*diffraction)(QObject *);
+    void (TForm1::*order)(QObject *);
+    void (TForm1::*allOrders)(QObject *);
 };
 
 const std::array<RayTabHandlers, 2> rayTabHandlers = {{
     {&TForm1::comcalcclick, &TForm1::ontextchange, &TForm1::onlambexit, &TForm1::optdevClick,
-     &TForm1::onoptdispclick},
+     &TForm1::onoptdispclick, &TForm1::onordrechange, &TForm1::ontousordresclick},
     {&TForm1::oncalcclick2, &TForm1::onalpha2change, &TForm1::onlambbexit, &TForm1::onoptdev2click,
-     &TForm1::onoptdisp2click},
+     &TForm1::onoptdisp2click, &TForm1::onordre2change, &TForm1::ontousordres2click},
 }};
 
 void copyParameters(const RayTab &from, const RayTab &to)
@@ -58,6 +63,7 @@ TForm1::TForm1()
     Form1 = this;
     buildLayout();
     nameTabs();
+    prepareOrders();
     buildMainMenu();
     wireEvents();
     nameControls(*this);
@@ -65,13 +71,17 @@ TForm1::TForm1()
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });
 }
 
+TForm1::~TForm1() = default;
+
 void TForm1::nameTabs()
 {
     m_rayTabs = {{
         {&diagrams::reflection, TabSheet1, pic, talvin, QT_TRANSLATE_NOOP("TForm1", "talvin-reflexion"), ntxt, {lambb, lambv, lambr}, alphatxt,
-         updown, comcalc, etikincident, {etikbleu, etikvert, etikrouge}, optdev, optdisp},
+         updown, comcalc, etikincident, {etikbleu, etikvert, etikrouge}, optdev, optdisp, ordre, tousordres, nullptr,
+         nullptr},
         {&diagrams::transmission, TabSheet3, pic2, Shape2, QT_TRANSLATE_NOOP("TForm1", "talvin-transmission"), n2txt, {lambb2, lambv2, lambr2},
-         alpha2txt, UpDown1, comcalc2, etikincident2, {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2},
+         alpha2txt, UpDown1, comcalc2, etikincident2, {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2, ordre2,
+         tousordres2, nullptr, nullptr},
     }};
     // The chart lists its series red, green, blue.
     m_chartTab = {TabSheet2, Chart1, {Series3, Series2, Series1}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique")};
@@ -100,6 +110,8 @@ void TForm1::wireEvents()
         tab.spin->OnChangingEx = std::bind(&TForm1::onupdownchangeex, this, _1, _2, _3, _4);
         tab.deviation->OnClick = notify(handlers.deviation);
         tab.diffraction->OnClick = notify(handlers.diffraction);
+        tab.order->OnChange = notify(handlers.order);
+        tab.allOrders->OnClick = notify(handlers.allOrders);
     }
     wirePictureExport();
 }
@@ -118,8 +130,9 @@ void TForm1::FormCreate(QObject *)
 // The reflection drawing area lends its size to both diagrams.
 diagrams::RayDiagramControls TForm1::diagramControls(const RayTab &tab) const
 {
-    return {*tab.drawing,      *pic, *tab.lineDensity, tab.wavelengths, *tab.incidence, *tab.incidentLabel,
-            tab.rayLabels, *tab.deviation};
+    return {*tab.drawing,  *pic,       *tab.lineDensity,  tab.wavelengths,   *tab.incidence,
+            *tab.incidentLabel, tab.rayLabels, *tab.deviation, *tab.order,      *tab.allOrders,
+            *tab.orders};
 }
 
 // The chart always reads the reflection tab's fields.
@@ -127,7 +140,7 @@ chart::SweepControls TForm1::sweepControls() const
 {
     const RayTab &tab = reflectionTab();
     return {*tab.lineDensity, {tab.wavelengths[0], tab.wavelengths[1], tab.wavelengths[2]}, *tab.deviation,
-            m_chartTab.series};
+            *tab.order, m_chartTab.series};
 }
 
 void TForm1::drawDiagram(const RayTab &tab)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -21,6 +22,7 @@ class WindowZoom;
 namespace widgets {
 class TButton;
 class TChart;
+class TCheckBox;
 class TEdit;
 class TGroupBox;
 class TImage;
@@ -29,6 +31,7 @@ class TLineSeries;
 class TPageControl;
 class TRadioButton;
 class TShape;
+class TSpinEdit;
 class TTabSheet;
 class TUpDown;
 }
@@ -38,6 +41,8 @@ struct PagePicture;
 }
 
 struct ParameterBoxLayout;
+struct OrderStripLayout;
+class RayWorkingView;
 
 // One ray tab: the controls that make it up, named once for the handlers
 // and the tests, and what sets its diagram and its picture apart. Wavelength
@@ -59,6 +64,12 @@ struct RayTab
     std::array<widgets::TLabel *, 3> rayLabels;
     widgets::TRadioButton *deviation;
     widgets::TRadioButton *diffraction;
+    // The diffraction order and the other orders beside it, kept as one
+    // by both tabs and the chart.
+    widgets::TSpinEdit *order;
+    widgets::TCheckBox *allOrders;
+    diagrams::OrderOverlay *orders;
+    RayWorkingView *working;
 
     // In the order a diagram parses them.
     std::array<widgets::TEdit *, 5> fields() const
@@ -91,6 +102,7 @@ class TForm1 : public QWidget
 
 public:
     TForm1();
+    ~TForm1() override;
 
     // Controls, in the layout's declaration order.
     widgets::TPageControl *PageControl1;
@@ -141,6 +153,11 @@ public:
     widgets::TLabel *etikbleu2;
     widgets::TLabel *etikrouge2;
     widgets::TImage *Image1;
+    // The order strip below each parameter box.
+    widgets::TSpinEdit *ordre;
+    widgets::TCheckBox *tousordres;
+    widgets::TSpinEdit *ordre2;
+    widgets::TCheckBox *tousordres2;
     QMenuBar *MainMenu1;
     WindowZoom *Zoom;
 
@@ -164,6 +181,11 @@ public:
     void oncopypicture(QObject *Sender);
     void onsavepicture(QObject *Sender);
     void onprintpicture(QObject *Sender);
+    void onordrechange(QObject *Sender);
+    void onordre2change(QObject *Sender);
+    void ontousordresclick(QObject *Sender);
+    void ontousordres2click(QObject *Sender);
+    void oncopyworking(QObject *Sender);
     void onprintpreview(QObject *Sender);
     void onexportpoints(QObject *Sender);
 
@@ -182,6 +204,8 @@ private:
     void buildChartTab();
     void buildTransmissionTab();
     std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
+    std::vector<QWidget *> buildOrderStrip(widgets::TTabSheet *page, const OrderStripLayout &layout);
+    void prepareOrders();
     void nameTabs();
     void wireEvents();
     void wirePictureExport();
@@ -191,6 +215,11 @@ private:
 
     void drawDiagram(const RayTab &tab);
     void chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button);
+    void chooseOrder(std::size_t tab);
+    void chooseAllOrders(std::size_t tab);
+    void titleChart();
+    // The tab whose drawing asks, or the shown one; none from the chart.
+    const RayTab *rayTabOf(QObject *Sender) const;
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
     chart::SweepControls sweepControls() const;
     // The picture of the control that asks, or of the shown page.
@@ -199,6 +228,9 @@ private:
     // Reflection, then transmission.
     std::array<RayTab, 2> m_rayTabs;
     ChartTab m_chartTab;
+    std::array<std::unique_ptr<diagrams::OrderOverlay>, 2> m_orderOverlays;
+    // The chart's title in the first order.
+    QString m_chartTitle;
 };
 
 // The one main window, set as soon as it exists.

@@ -7,6 +7,7 @@
 
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
+#include "widgets/tcheckbox.h"
 #include "widgets/tcolor.h"
 #include "widgets/tedit.h"
 #include "widgets/tgroupbox.h"
@@ -15,8 +16,10 @@
 #include "widgets/tpagecontrol.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tshape.h"
+#include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
+#include <QChart>
 #include <QCoreApplication>
 #include <QTabBar>
 #include <QToolButton>
@@ -176,6 +179,14 @@ struct ParameterBoxLayout
     bool calcBeforeDensity;
 };
 
+// The order control and the check box for all orders, below a tab's
+// parameter box.
+struct OrderStripLayout
+{
+    Placed<TSpinEdit> order;
+    Placed<TCheckBox> allOrders;
+};
+
 namespace {
 
 const ParameterBoxLayout reflectionBox = {
@@ -212,6 +223,18 @@ const ParameterBoxLayout transmissionBox = {
     .diffraction = {&TForm1::optdisp2, "optdisp2", {7, 365, 100, 18}},
     .calc = {&TForm1::comcalc2, "comcalc2", {29, 67, 70, 25}},
     .calcBeforeDensity = false,
+};
+
+// The order strip lies below the parameter box, in the page's free rows 406
+// to 441.
+const OrderStripLayout reflectionOrderStrip = {
+    .order = {&TForm1::ordre, "ordre", {632, 407, 76, 19}},
+    .allOrders = {&TForm1::tousordres, "tousordres", {632, 425, 118, 16}},
+};
+
+const OrderStripLayout transmissionOrderStrip = {
+    .order = {&TForm1::ordre2, "ordre2", {632, 407, 76, 19}},
+    .allOrders = {&TForm1::tousordres2, "tousordres2", {632, 425, 118, 16}},
 };
 
 TImage *logo(QWidget *parent, const char *name, QRect geometry)
@@ -252,15 +275,19 @@ void TForm1::buildLayout()
     buildChartTab();
     buildTransmissionTab();
     const std::vector<QWidget *> transmissionChain = buildParameterBox(TabSheet3, transmissionBox);
+    const std::vector<QWidget *> reflectionOrders = buildOrderStrip(TabSheet1, reflectionOrderStrip);
+    const std::vector<QWidget *> transmissionOrders = buildOrderStrip(TabSheet3, transmissionOrderStrip);
 
     // Each drawing after its box, so that its context menu opens from the
     // keyboard.
     std::vector<QWidget *> chain = {PageControl1->tabBar()};
     chain.insert(chain.end(), reflectionChain.begin(), reflectionChain.end());
     chain.push_back(pic);
+    chain.insert(chain.end(), reflectionOrders.begin(), reflectionOrders.end());
     chain.push_back(Chart1);
     chain.insert(chain.end(), transmissionChain.begin(), transmissionChain.end());
     chain.push_back(pic2);
+    chain.insert(chain.end(), transmissionOrders.begin(), transmissionOrders.end());
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
@@ -288,6 +315,7 @@ void TForm1::buildChartTab()
     Chart1 = named(new TChart(TabSheet2), "Chart1");
     Chart1->setGeometry(6, 3, 752, 428);
     Chart1->setTitle(tr("Talvin en réflexion"));
+    m_chartTitle = Chart1->chart()->title();
     Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"));
     Series1 = Chart1->addSeries(clRed);
     Series2 = Chart1->addSeries(clGreen);
@@ -351,4 +379,24 @@ std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const Paramete
     if (!layout.calcBeforeDensity)
         calc();
     return chain;
+}
+
+// Made after everything else on the page. Returns the controls that take
+// the focus, in their tab order.
+std::vector<QWidget *> TForm1::buildOrderStrip(TTabSheet *page, const OrderStripLayout &layout)
+{
+    auto *order = this->*layout.order.member = named(new TSpinEdit(page), layout.order.name);
+    order->setGeometry(layout.order.geometry);
+    order->setRange(-optics::highestOrder, optics::highestOrder);
+    order->setValue(optics::firstOrder);
+    order->setPrefix(tr("ordre "));
+    order->setAccessibleName(tr("Ordre de diffraction"));
+    order->setAccessibleDescription(tr("L'ordre m des rayons diffractés, de -9 à 9, le même sur les deux schémas et "
+                                       "le graphique"));
+    auto *allOrders = this->*layout.allOrders.member = named(new TCheckBox(tr("tous les ordres"), page),
+                                                             layout.allOrders.name);
+    allOrders->setGeometry(layout.allOrders.geometry);
+    allOrders->setAccessibleName(tr("tous les ordres"));
+    allOrders->setAccessibleDescription(tr("Trace aussi, plus clairs, les autres ordres qui sortent du réseau"));
+    return {order, allOrders};
 }

@@ -23,9 +23,11 @@ void TForm1::wirePictureExport()
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
     const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
-                                     notify(&TForm1::onprintpicture)};
+                                     notify(&TForm1::onprintpicture), nullptr};
+    pictures::TPictureMenu rayMenu = menu;
+    rayMenu.OnCopyWorking = notify(&TForm1::oncopyworking);
     for (const RayTab &tab : m_rayTabs)
-        tab.drawing->PictureMenu = menu;
+        tab.drawing->PictureMenu = rayMenu;
     m_chartTab.chart->PictureMenu = menu;
 }
 

@@ -22,7 +22,8 @@ void solve(const SweepInputs &inputs, optics::CalcState &state, IncidenceSweep &
         const long double sinIncidence = optics::sine(optics::toRadians(incidence));
         for (std::size_t i = 0; i < wavelengths.size(); ++i) {
             const float quantity = optics::solveWavelength(state, optics::GratingForm::Reflection, *wavelengths[i],
-                                                           sinIncidence, inputs.deviationChosen, incidence);
+                                                           sinIncidence, inputs.deviationChosen, incidence,
+                                                           inputs.order);
             curves[i].append(QPointF(incidence, quantity));
         }
     }

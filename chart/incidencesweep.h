@@ -2,6 +2,7 @@
 #pragma once
 
 #include "optics/calcstate.h"
+#include "optics/grating.h"
 
 #include <QList>
 #include <QPointF>
@@ -21,6 +22,8 @@ struct SweepInputs
     std::string lineDensity;
     std::array<std::string, 3> wavelengths;
     bool deviationChosen = true;
+    // The diffraction order m of every point.
+    std::int32_t order = optics::firstOrder;
 };
 
 // A computed sweep: for each wavelength, blue, green, red, the points of its
@@ -36,7 +39,7 @@ struct IncidenceSweep
 };
 
 // Parses the inputs into the state it is handed and solves the reflection
-// grating for the angles of incidence 0 to 90, angle by angle, each angle
+// grating, in the inputs' order, for the angles of incidence 0 to 90, angle by angle, each angle
 // blue, green, red. Raises nothing: a failure ends the computation and is
 // kept in the result.
 IncidenceSweep computeIncidenceSweep(const SweepInputs &inputs, optics::CalcState &state);

@@ -4,6 +4,7 @@
 #include "widgets/tedit.h"
 #include "widgets/tlineseries.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ SweepInputs readSweepInputs(const SweepControls &controls)
         .lineDensity = controls.lineDensity.text().toStdString(),
         .wavelengths = {textOf(0), textOf(1), textOf(2)},
         .deviationChosen = controls.deviationChosen.isChecked(),
+        .order = controls.order.value(),
     };
 }
 

@@ -7,6 +7,7 @@ namespace widgets {
 class TEdit;
 class TLineSeries;
 class TRadioButton;
+class TSpinEdit;
 }
 
 namespace chart {
@@ -18,6 +19,7 @@ struct SweepControls
     const widgets::TEdit &lineDensity;
     std::array<const widgets::TEdit *, 3> wavelengths;
     const widgets::TRadioButton &deviationChosen;
+    const widgets::TSpinEdit &order;
     std::array<widgets::TLineSeries *, 3> series;
 };
 

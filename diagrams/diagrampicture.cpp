@@ -31,14 +31,27 @@ pictures::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gr
     const widgets::zoom::AtDesignSize design(page);
     std::vector<QWidget *> parts;
     QRect extent;
-    for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (!isDrawn(*control, drawing, gratingBar))
-            continue;
+    const auto take = [&](QWidget *control) {
         parts.push_back(control);
         if (control != &drawing)
-            extent |= control->geometry();
+            extent |= pictures::placeOnPage(*control, *page);
         else if (const widgets::TCanvas *canvas = drawing.existingCanvas())
             extent |= canvas->drawing().inkedBounds().translated(drawing.pos());
+    };
+    for (QWidget *control : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (isDrawn(*control, drawing, gratingBar)) {
+            take(control);
+            continue;
+        }
+        // A bare layer over the drawing (the order's caption and marks)
+        // shows its labels, and nothing of its own; a box of controls, such
+        // as the parameter box, stays out.
+        if (control->isHidden() || control->metaObject() != &QWidget::staticMetaObject)
+            continue;
+        for (auto *label : control->findChildren<widgets::TLabel *>(Qt::FindDirectChildrenOnly)) {
+            if (!label->isHidden() && !label->caption().isEmpty())
+                take(label);
+        }
     }
     const QMargins margin(pictureMargin, pictureMargin, pictureMargin, pictureMargin);
     return {page, extent.marginsAdded(margin), name, {}, parts};

@@ -7,12 +7,15 @@
 #include "optics/wavelengthstep.h"
 #include "optics/wholenumber.h"
 
+#include <QCoreApplication>
+
 namespace diagrams {
 
 using widgets::TColor;
 
 const RayDiagramLayout reflection = {
     .form = optics::GratingForm::Reflection,
+    .incidentSide = 1,
     .rayLength = 400,
     .gratingDivisor = 1,
     .rayDirection = -1,
@@ -22,6 +25,7 @@ const RayDiagramLayout reflection = {
 
 const RayDiagramLayout transmission = {
     .form = optics::GratingForm::Transmission,
+    .incidentSide = -1,
     .rayLength = 200,
     .gratingDivisor = 2,
     .rayDirection = 1,
@@ -32,6 +36,71 @@ const RayDiagramLayout transmission = {
 namespace {
 
 constexpr std::array<TColor, 3> rayColours = {widgets::clBlue, widgets::clGreen, widgets::clRed};
+constexpr TColor zeroOrderColour = 0x808080;
+
+// Halfway to white: the other orders beside the chosen one.
+constexpr TColor lighter(TColor colour)
+{
+    TColor mixed = 0;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const TColor channel = colour >> shift & 0xFF;
+        mixed |= (channel + (0xFF - channel) / 2) << shift;
+    }
+    return mixed;
+}
+
+float wavelengthOf(const optics::CalcState &state, std::size_t colour)
+{
+    return std::array<float, 3>{state.lambdab, state.lambdav, state.lambdar}[colour];
+}
+
+// Where a diagram's rays meet and how long they are.
+struct Frame
+{
+    long double gratingLine;
+    long double length;
+    QPoint meeting;
+};
+
+QPoint rayEnd(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const Frame &frame, double beta)
+{
+    using optics::roundToPixel;
+    return {roundToPixel(frame.length * optics::sine(beta) + inputs.xcentre),
+            roundToPixel(layout.rayDirection * (frame.length * optics::cosine(beta)) + frame.gratingLine)};
+}
+
+// An order beside the chosen one, computed apart from the state, which
+// keeps what the chosen order stored. Absent where it does not propagate.
+std::optional<ShownRay> otherOrder(const RayDiagramLayout &layout, const RayDiagramInputs &inputs,
+                                   const Frame &frame, const optics::CalcState &state, float lambda,
+                                   std::int32_t order, TColor colour, QPoint labelOffset)
+{
+    const double sinbeta = optics::sinBeta(layout.form, lambda, state.ntraits, state.sinalpha, order);
+    if (!optics::propagates(sinbeta))
+        return std::nullopt;
+    const QPoint end = rayEnd(layout, inputs, frame, optics::diffractionAngle(sinbeta));
+    return ShownRay{frame.meeting, end, colour, end + labelOffset, QString::number(order)};
+}
+
+void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const Frame &frame,
+                    const optics::CalcState &state, std::size_t colour, RayDiagram &diagram)
+{
+    const float lambda = wavelengthOf(state, colour);
+    const QPoint offset(layout.labelLeftOffsets[colour], layout.labelTopOffset);
+    for (std::int32_t order = -optics::highestOrder; order <= optics::highestOrder; ++order) {
+        if (order == 0 || order == inputs.order)
+            continue;
+        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighter(rayColours[colour]), offset))
+            diagram.otherOrders.push_back(*ray);
+    }
+}
+
+RayWorking workingOf(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const optics::CalcState &state,
+                     std::size_t colour)
+{
+    return {layout.form, colour, wavelengthOf(state, colour), state.ntraits, inputs.order, state.alpha,
+            state.sinbeta, std::nullopt, inputs.deviationChosen, std::nullopt};
+}
 
 void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optics::CalcState &state,
            RayDiagram &diagram)
@@ -46,26 +115,52 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
 
     const long double incidence = optics::toRadians(state.alpha);
     state.sinalpha = static_cast<double>(optics::sine(incidence));
-    state.xinc = roundToPixel(inputs.xcentre - length * optics::sine(incidence));
+    state.xinc = roundToPixel(inputs.xcentre + layout.incidentSide * (length * optics::sine(incidence)));
     state.yinc = roundToPixel(gratingLine - length * optics::cosine(incidence));
     const QPoint start(state.xinc, state.yinc);
-    const QPoint meeting(inputs.xcentre, roundToPixel(gratingLine));
-    diagram.incident = ShownRay{start, meeting, widgets::clBlack, start,
+    const Frame frame{gratingLine, length, QPoint(inputs.xcentre, roundToPixel(gratingLine))};
+    diagram.incident = ShownRay{start, frame.meeting, widgets::clBlack, start,
                                 QString::fromStdString(optics::incidentText(inputs.incidence))};
 
+    // The zero order is the same for every wavelength.
+    if (inputs.allOrders && inputs.order != 0) {
+        if (auto zero = otherOrder(layout, inputs, frame, state, state.lambdab, 0, zeroOrderColour, QPoint()))
+            diagram.otherOrders.push_back(*zero);
+    }
     const auto wavelengths = state.wavelengths();
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
-        const float quantity = optics::solveWavelength(state, layout.form, *wavelengths[i], state.sinalpha,
-                                                       inputs.deviationChosen, state.alpha);
-        state.xdif = roundToPixel(length * optics::sine(state.beta) + inputs.xcentre);
-        state.ydif = roundToPixel(layout.rayDirection * (length * optics::cosine(state.beta)) + gratingLine);
-        const QPoint end(state.xdif, state.ydif);
-        diagram.diffracted.push_back({meeting, end, rayColours[i],
+        diagram.workings.push_back(workingOf(layout, inputs, state, i));
+        RayWorking &working = diagram.workings.back();
+        float quantity = 0;
+        try {
+            quantity = optics::solveWavelength(state, layout.form, *wavelengths[i], state.sinalpha,
+                                               inputs.deviationChosen, state.alpha, inputs.order);
+        } catch (...) {
+            // sinbeta is stored before the step fails: the working shows it.
+            working.sinbeta = state.sinbeta;
+            throw;
+        }
+        working.sinbeta = state.sinbeta;
+        working.betaDegrees = optics::diffractionAngleDegrees(state.beta);
+        working.quantity = quantity;
+        const QPoint end = rayEnd(layout, inputs, frame, state.beta);
+        state.xdif = end.x();
+        state.ydif = end.y();
+        diagram.diffracted.push_back({frame.meeting, end, rayColours[i],
                                       end + QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
                                       QString::fromStdString(optics::angleText(quantity, inputs.decimalSeparator))});
+        if (inputs.allOrders)
+            addOtherOrders(layout, inputs, frame, state, i, diagram);
     }
 }
 
+}
+
+QString orderCaption(std::int32_t order)
+{
+    if (order == optics::firstOrder)
+        return {};
+    return QCoreApplication::translate("RayDiagram", "ordre %1").arg(order);
 }
 
 RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInputs &inputs,
@@ -73,6 +168,7 @@ RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInp
 {
     RayDiagram diagram;
     diagram.cleared = QRect(QPoint(0, 0), inputs.dimensions);
+    diagram.orderCaption = orderCaption(inputs.order);
     try {
         solve(layout, inputs, state, diagram);
     } catch (...) {

@@ -3,6 +3,7 @@
 
 #include "optics/calcstate.h"
 #include "optics/grating.h"
+#include "rayworking.h"
 // The colour names only: the header needs no control.
 #include "widgets/tcolor.h"
 
@@ -23,6 +24,10 @@ namespace diagrams {
 struct RayDiagramLayout
 {
     optics::GratingForm form;
+    // +1 when a positive angle of incidence comes from the upper right, the
+    // side its mirror reflection leaves from the left; -1 from the upper
+    // left, the side the straight-through ray continues to the right.
+    int incidentSide;
     int rayLength;
     // The grating lies on the line y = H / gratingDivisor, H the height of
     // the reflection drawing area.
@@ -48,6 +53,10 @@ struct RayDiagramInputs
     QSize dimensions;
     // Where the rays meet across, fixed when the window is prepared.
     std::int32_t xcentre = 0;
+    // The diffraction order m the rays are drawn in.
+    std::int32_t order = optics::firstOrder;
+    // Every other order that leaves the grating drawn too, lighter.
+    bool allOrders = false;
 };
 
 // One ray as it is shown: drawn from one end to the other, its label moved
@@ -71,7 +80,20 @@ struct RayDiagram
     std::optional<ShownRay> incident;
     std::vector<ShownRay> diffracted;
     std::exception_ptr failure;
+    // "ordre 2" outside the first order, else empty.
+    QString orderCaption;
+    // With all orders: the zero order once, in grey, then for each
+    // wavelength reached its other orders that leave the grating, lighter,
+    // each labelled with its order. None of them can fail.
+    std::vector<ShownRay> otherOrders;
+    // Each wavelength's numbers as far as the computation went, the one
+    // that had no solution included.
+    std::vector<RayWorking> workings;
 };
+
+// The caption a diagram or the chart carries in an order other than the
+// first: "ordre 2". Empty in the first order.
+QString orderCaption(std::int32_t order);
 
 // Parses the inputs into the state it is handed and solves the grating for
 // the three wavelengths. Raises nothing: a failure ends the computation and

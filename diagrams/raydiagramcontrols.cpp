@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raydiagramcontrols.h"
 
+#include "orderoverlay.h"
+
 #include "widgets/tapplication.h"
+#include "widgets/tcheckbox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 
 namespace diagrams {
 
@@ -38,6 +42,8 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
         .dimensions = controls.dimensions.designSize(),
         .xcentre = xcentre,
+        .order = controls.order.value(),
+        .allOrders = controls.allOrders.isChecked(),
     };
 }
 
@@ -47,6 +53,11 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
     canvas.setPenColor(widgets::clWhite);
     canvas.rectangle(diagram.cleared.left(), diagram.cleared.top(), diagram.cleared.right() + 1,
                      diagram.cleared.bottom() + 1);
+    for (const ShownRay &ray : diagram.otherOrders) {
+        canvas.setPenColor(ray.colour);
+        canvas.polyline(ray.from, ray.to);
+    }
+    controls.orders.show(diagram.orderCaption, diagram.otherOrders);
     if (diagram.incident)
         show(canvas, controls.incidentLabel, *diagram.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)

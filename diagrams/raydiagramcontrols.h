@@ -4,13 +4,17 @@
 #include "raydiagram.h"
 
 namespace widgets {
+class TCheckBox;
 class TEdit;
+class TSpinEdit;
 class TImage;
 class TLabel;
 class TRadioButton;
 }
 
 namespace diagrams {
+
+class OrderOverlay;
 
 // The controls one diagram reads and writes. Wavelength fields and labels go
 // blue, green, red.
@@ -25,13 +29,17 @@ struct RayDiagramControls
     widgets::TLabel &incidentLabel;
     std::array<widgets::TLabel *, 3> rayLabels;
     const widgets::TRadioButton &deviationChosen;
+    const widgets::TSpinEdit &order;
+    const widgets::TCheckBox &allOrders;
+    OrderOverlay &orders;
 };
 
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre);
 
 // Clears the drawing, draws the rays and moves and re-titles their labels in
 // the order the program has always done it, then raises the failure, if
-// any, so that everything after it stays as it was.
+// any, so that everything after it stays as it was. The order's caption and
+// the other orders, lighter and marked, come before the rays, under them.
 void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
 
 // The whole recomputation of one tab: read, compute into the state, show.

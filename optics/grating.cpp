@@ -7,18 +7,27 @@
 
 namespace optics {
 
-double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence)
+namespace {
+
+long double inOrder(long double firstOrderTerm, std::int32_t order)
+{
+    return order == firstOrder ? firstOrderTerm : firstOrderTerm * static_cast<long double>(order);
+}
+
+}
+
+double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence, std::int32_t order)
 {
     long double p = gratingFactor * static_cast<long double>(lambda);
-    p = p * static_cast<long double>(ntraits);
+    p = inOrder(p * static_cast<long double>(ntraits), order);
     p = p - sinIncidence;
     return static_cast<double>(p);
 }
 
-double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence)
+double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence, std::int32_t order)
 {
     long double p = -static_cast<long double>(lambda) * gratingFactor;
-    p = p * static_cast<long double>(ntraits);
+    p = inOrder(p * static_cast<long double>(ntraits), order);
     p = p + sinIncidence;
     return static_cast<double>(p);
 }
@@ -26,6 +35,11 @@ double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIn
 double diffractionAngle(double sinbeta)
 {
     return static_cast<double>(arcsine(sinbeta));
+}
+
+bool propagates(double sinbeta)
+{
+    return std::fabs(sinbeta) <= 1;
 }
 
 float diffractionAngleDegrees(double beta)
@@ -43,10 +57,10 @@ float transmissionDeviation(double beta, double alpha)
     return static_cast<float>(std::fabs(static_cast<long double>(alpha) - toDegrees(beta)));
 }
 
-double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence)
+double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence, std::int32_t order)
 {
-    return form == GratingForm::Reflection ? reflectionSinBeta(lambda, ntraits, sinIncidence)
-                                           : transmissionSinBeta(lambda, ntraits, sinIncidence);
+    return form == GratingForm::Reflection ? reflectionSinBeta(lambda, ntraits, sinIncidence, order)
+                                           : transmissionSinBeta(lambda, ntraits, sinIncidence, order);
 }
 
 float displayedQuantity(GratingForm form, bool deviationChosen, double beta, double incidenceDegrees)

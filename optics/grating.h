@@ -5,17 +5,26 @@
 
 namespace optics {
 
-// First-order grating equation, lambda in nanometres and N in lines per
+// The grating equation in order m, lambda in nanometres and N in lines per
 // millimetre:
-//   reflection    sin(beta) = 1e-6 * lambda * N - sin(alpha)
-//   transmission  sin(beta) = sin(alpha) - 1e-6 * lambda * N
-// Each is evaluated in extended precision in the order written and rounded
-// once, to double, as it is stored into sinbeta.
-double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence);
-double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence);
+//   reflection    sin(beta) = m * 1e-6 * lambda * N - sin(alpha)
+//   transmission  sin(beta) = sin(alpha) - m * 1e-6 * lambda * N
+// Each is evaluated in extended precision in the order 1e-6 * lambda, times
+// N, times m, then sin(alpha), and rounded once, to double, as it is stored
+// into sinbeta. The first order skips the product by m, so that it stays the
+// first-order equation to the bit.
+inline constexpr std::int32_t firstOrder = 1;
+inline constexpr std::int32_t highestOrder = 9;
+double reflectionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence,
+                         std::int32_t order = firstOrder);
+double transmissionSinBeta(float lambda, std::int32_t ntraits, long double sinIncidence,
+                           std::int32_t order = firstOrder);
 
 // beta in radians from the stored sinbeta; throws InvalidOperation outside -1..1.
 double diffractionAngle(double sinbeta);
+// Whether an order leaves the grating: exactly where diffractionAngle has a
+// solution, for a stored sinbeta.
+bool propagates(double sinbeta);
 
 // What a label shows and the chart plots, in degrees, narrowed to single.
 float diffractionAngleDegrees(double beta);
@@ -26,7 +35,8 @@ enum class GratingForm { Reflection, Transmission };
 
 // The form's sin(beta). A ray diagram hands the stored sinalpha, the sweep
 // the sine of each angle unrounded.
-double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence);
+double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence,
+               std::int32_t order = firstOrder);
 
 // The quantity the user chose: the form's deviation, or else the
 // diffraction angle.

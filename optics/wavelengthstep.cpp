@@ -4,9 +4,9 @@
 namespace optics {
 
 float solveWavelength(CalcState &state, GratingForm form, float lambda, long double sinIncidence,
-                      bool deviationChosen, double incidenceDegrees)
+                      bool deviationChosen, double incidenceDegrees, std::int32_t order)
 {
-    state.sinbeta = sinBeta(form, lambda, state.ntraits, sinIncidence);
+    state.sinbeta = sinBeta(form, lambda, state.ntraits, sinIncidence, order);
     state.beta = diffractionAngle(state.sinbeta);
     return displayedQuantity(form, deviationChosen, state.beta, incidenceDegrees);
 }

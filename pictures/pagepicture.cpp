@@ -29,6 +29,11 @@ constexpr int logicalDpi = 96;
 
 }
 
+QRect placeOnPage(const QWidget &part, const QWidget &page)
+{
+    return QRect(part.mapTo(&page, QPoint(0, 0)), part.size());
+}
+
 void renderPicture(const PagePicture &picture, QPainter &painter)
 {
     const widgets::zoom::AtDesignSize design(picture.page);
@@ -41,9 +46,11 @@ void renderPicture(const PagePicture &picture, QPainter &painter)
     painter.fillRect(QRect(QPoint(0, 0), picture.area.size()),
                      picture.page->palette().color(picture.page->backgroundRole()));
     for (QWidget *part : picture.parts) {
-        const QRect shown = part->geometry() & picture.area;
+        const QRect placed = placeOnPage(*part, *picture.page);
+        const QRect shown = placed & picture.area;
         if (!shown.isEmpty())
-            part->render(&painter, shown.topLeft() - picture.area.topLeft(), QRegion(shown.translated(-part->pos())), whole);
+            part->render(&painter, shown.topLeft() - picture.area.topLeft(),
+                         QRegion(shown.translated(-placed.topLeft())), whole);
     }
 }
 

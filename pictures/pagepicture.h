@@ -31,9 +31,13 @@ struct PagePicture
     std::function<QByteArray()> table;
     // The page's controls the picture shows, lowest first, on the page's
     // colour; none: every control on the area. A control left out (a
-    // parameter box) uncovers what lies under it.
+    // parameter box) uncovers what lies under it. A part may lie inside
+    // another control of the page, such as a layer of labels.
     std::vector<QWidget *> parts;
 };
+
+// Where a part of the page lies on it, wherever it sits in the page's tree.
+QRect placeOnPage(const QWidget &part, const QWidget &page);
 
 // Paints the picture with its top-left corner at the painter's origin, in
 // logical pixels, through the painter's transformation, the page at 100 %.

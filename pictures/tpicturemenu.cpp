@@ -18,10 +18,11 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
         event->ignore();
         return;
     }
-    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 3> entries{{
+    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 4> entries{{
         {QCoreApplication::translate("Pictures", "Copier l'image"), &OnCopy},
         {QCoreApplication::translate("Pictures", "Enregistrer sous…"), &OnSave},
         {QCoreApplication::translate("Pictures", "Imprimer…"), &OnPrint},
+        {QCoreApplication::translate("Pictures", "Copier le calcul"), &OnCopyWorking},
     }};
     QMenu menu(owner);
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -321,6 +321,10 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Imprimer…</source>
         <translation>Print…</translation>
     </message>
+    <message>
+        <source>Copier le calcul</source>
+        <translation>Copy the working</translation>
+    </message>
 </context>
 <context>
     <name>PointsTable</name>
@@ -354,6 +358,13 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
         <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+</context>
+<context>
+    <name>RayDiagram</name>
+    <message>
+        <source>ordre %1</source>
+        <translation>order %1</translation>
     </message>
 </context>
 <context>
@@ -479,6 +490,61 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>%1 : diminuer</source>
         <translation>%1: down</translation>
+    </message>
+    <message>
+        <source>ordre </source>
+        <translation>order </translation>
+    </message>
+    <message>
+        <source>Ordre de diffraction</source>
+        <translation>Diffraction order</translation>
+    </message>
+    <message>
+        <source>L&apos;ordre m des rayons diffractés, de -9 à 9, le même sur les deux schémas et le graphique</source>
+        <translation>The order m of the diffracted rays, from -9 to 9, the same on both diagrams and the chart</translation>
+    </message>
+    <message>
+        <source>tous les ordres</source>
+        <translation>all orders</translation>
+    </message>
+    <message>
+        <source>Trace aussi, plus clairs, les autres ordres qui sortent du réseau</source>
+        <translation>Also draws, lighter, the other orders that leave the grating</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>Working</name>
+    <message>
+        <source>%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : </source>
+        <translation>%1, λ = %2 nm, N = %3 lines/mm, order %4: </translation>
+    </message>
+    <message>
+        <source>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5</source>
+        <translation>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5</translation>
+    </message>
+    <message>
+        <source>sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5</source>
+        <translation>sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
+    </message>
+    <message>
+        <source> ; β = %1°</source>
+        <translation>; β = %1°</translation>
+    </message>
+    <message>
+        <source> ; déviation |β + α| = %1°</source>
+        <translation>; deviation |β + α| = %1°</translation>
+    </message>
+    <message>
+        <source> ; déviation |α − β| = %1°</source>
+        <translation>; deviation |α − β| = %1°</translation>
+    </message>
+    <message>
+        <source> ; |sin β| &gt; 1 : pas de rayon diffracté dans cet ordre</source>
+        <translation>; |sin β| &gt; 1: no diffracted ray in this order</translation>
     </message>
 </context>
 <context>

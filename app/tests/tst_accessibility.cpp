@@ -135,6 +135,18 @@ void TestAccessibility::everyControlIsHeard_data()
     const QString diffraction = QStringLiteral("Chaque rayon est étiqueté de son angle de diffraction");
     const QString atZero = QStringLiteral("Rayon incident à 0°. Bleu, 450 nm : déviation 32,68°. Vert, 550 nm : "
                                           "déviation 41,3°. Rouge, 700 nm : déviation 57,14°.");
+    // Then the working behind each angle.
+    const QString reflectedAtZero = QStringLiteral(
+        " Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 0° = 0,54 ; β = 32,68° ; "
+        "déviation |β + α| = 32,68°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − "
+        "sin 0° = 0,66 ; β = 41,3° ; déviation |β + α| = 41,3°. Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : "
+        "sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0,84 ; β = 57,14° ; déviation |β + α| = 57,14°.");
+    const QString transmittedAtZero = QStringLiteral(
+        " Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 450 × 1200 × 10⁻⁶ = -0,54 ; "
+        "β = -32,68° ; déviation |α − β| = 32,68°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − "
+        "1 × 550 × 1200 × 10⁻⁶ = -0,66 ; β = -41,3° ; déviation |α − β| = 41,3°. Rouge, λ = 700 nm, N = 1200 "
+        "traits/mm, ordre 1 : sin β = sin 0° − 1 × 700 × 1200 × 10⁻⁶ = -0,84 ; β = -57,14° ; déviation |α − β| = "
+        "57,14°.");
     const QString press = QAccessibleActionInterface::pressAction();
     for (const char *tab : {"", "2"}) {
         const auto row = [tab](const char *control, const char *transmissionControl) -> QTestData & {
@@ -144,7 +156,7 @@ void TestAccessibility::everyControlIsHeard_data()
         row("pic", "pic2") << QAccessible::Graphic
                            << (*tab ? QStringLiteral("Schéma du réseau en transmission")
                                     : QStringLiteral("Schéma du réseau en réflexion"))
-                           << atZero << QString();
+                           << atZero + (*tab ? transmittedAtZero : reflectedAtZero) << QString();
         row("talvin", "Shape2") << QAccessible::Graphic << QStringLiteral("Réseau") << QString() << QString();
         row("etikincident", "etikincident2") << QAccessible::StaticText << QStringLiteral("incident: 0 °")
                                              << QString() << QString();
@@ -170,6 +182,14 @@ void TestAccessibility::everyControlIsHeard_data()
                                  << QString();
         row("optdisp", "optdisp2") << QAccessible::RadioButton << QStringLiteral("Angle dispersion") << diffraction
                                    << QString();
+        row("ordre", "ordre2") << QAccessible::SpinBox << QStringLiteral("Ordre de diffraction")
+                               << QStringLiteral("L'ordre m des rayons diffractés, de -9 à 9, le même sur les deux "
+                                                 "schémas et le graphique")
+                               << QString();
+        row("tousordres", "tousordres2") << QAccessible::CheckBox << QStringLiteral("tous les ordres")
+                                         << QStringLiteral("Trace aussi, plus clairs, les autres ordres qui sortent "
+                                                           "du réseau")
+                                         << QString();
     }
     QTest::newRow("Image1") << "Image1" << QAccessible::Link << "Ouvrir la page web de l'auteur"
                             << "http://example.org/talvin/" << press;
@@ -271,11 +291,20 @@ void TestAccessibility::drawingDescriptionFollowsEachRecompute_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("deviation") << true
                                << "Rayon incident à 30°. Bleu, 450 nm : déviation 32,29°. Vert, 550 nm : déviation "
-                                  "39,21°. Rouge, 700 nm : déviation 49,88°.";
+                                  "39,21°. Rouge, 700 nm : déviation 49,88°. Bleu, λ = 450 nm, N = 1200 traits/mm, "
+                                  "ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; déviation "
+                                  "|β + α| = 32,29°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × "
+                                  "1200 × 10⁻⁶ − sin 30° = 0,16 ; β = 9,21° ; déviation |β + α| = 39,21°. Rouge, λ = "
+                                  "700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = "
+                                  "0,34 ; β = 19,88° ; déviation |β + α| = 49,88°.";
     QTest::newRow("diffraction angle") << false
                                        << "Rayon incident à 30°. Bleu, 450 nm : angle de diffraction 02,29°. Vert, "
                                           "550 nm : angle de diffraction 09,21°. Rouge, 700 nm : angle de "
-                                          "diffraction 19,88°.";
+                                          "diffraction 19,88°. Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : "
+                                          "sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29°. Vert, λ = "
+                                          "550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − "
+                                          "sin 30° = 0,16 ; β = 9,21°. Rouge, λ = 700 nm, N = 1200 traits/mm, "
+                                          "ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; β = 19,88°.";
 }
 
 // Typing the angle recomputes; the description says what the labels show.
@@ -303,7 +332,11 @@ void TestAccessibility::failedRayIsNamed()
     QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
     QCOMPARE(heardAs(m_form->pic)->text(QAccessible::Description),
              QStringLiteral("Rayon incident à 30°. Bleu, 450 nm : déviation 32,29°. Vert, 2000 nm : pas de rayon "
-                            "diffracté, l'équation du réseau n'a pas de solution."));
+                            "diffracté, l'équation du réseau n'a pas de solution. Bleu, λ = 450 nm, N = 1200 "
+                            "traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; "
+                            "déviation |β + α| = 32,29°. Vert, λ = 2000 nm, N = 1200 traits/mm, ordre 1 : sin β = "
+                            "1 × 2000 × 1200 × 10⁻⁶ − sin 30° = 1,9 ; |sin β| > 1 : pas de rayon diffracté dans "
+                            "cet ordre."));
     // The green label, not reached, keeps the ray it showed.
     QCOMPARE(heardAs(m_form->etikvert)->text(QAccessible::Name),
              QStringLiteral("Vert, 550 nm : ") + m_form->etikvert->caption());

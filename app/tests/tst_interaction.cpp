@@ -429,7 +429,7 @@ void TestInteraction::minusSignAloneIsAnErrorUntilADigitFollows()
     QTest::keyClick(m_form->alphatxt, Qt::Key_5);
     QCOMPARE(reports.texts().size(), 2);
     QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: -5 °"));
-    QVERIFY(m_form->etikincident->x() > 300);
+    QVERIFY(m_form->etikincident->x() < 300);
 }
 
 void TestInteraction::emptyingTheAngleReportsAtOnce()

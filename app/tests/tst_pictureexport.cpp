@@ -148,7 +148,7 @@ void TestPictureExport::pictureRectangles_data()
     QTest::addColumn<QString>("which");
     QTest::addColumn<QRect>("area");
     QTest::newRow("reflection: its rays, bar and labels, with a margin")
-        << QStringLiteral("reflection") << QRect(92, -8, 383, 438);
+        << QStringLiteral("reflection") << QRect(181, -8, 388, 438);
     QTest::newRow("transmission: its rays, bar and labels, with a margin")
         << QStringLiteral("transmission") << QRect(173, 19, 254, 412);
     QTest::newRow("chart: the chart as shown") << QStringLiteral("chart") << QRect(6, 3, 752, 428);
@@ -295,17 +295,19 @@ void TestPictureExport::contextMenus_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QSize>("copied");
-    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(766, 876);
-    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(508, 824);
-    QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856);
+    QTest::addColumn<bool>("working");
+    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(776, 876) << true;
+    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(508, 824) << true;
+    QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856) << false;
 }
 
-// A right click offers the three entries; the first copies that control's
-// picture, whichever page is shown.
+// A right click offers the three entries, and a drawing also the copy of its
+// working; the first copies that control's picture, whichever page is shown.
 void TestPictureExport::contextMenus()
 {
     QFETCH(QString, control);
     QFETCH(QSize, copied);
+    QFETCH(bool, working);
     QWidget *target = m_form->findChild<QWidget *>(control);
     QVERIFY(target);
     QStringList entries;
@@ -327,8 +329,11 @@ void TestPictureExport::contextMenus()
     QWidget *clicked = view ? view->viewport() : target;
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), clicked->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(clicked, &event);
-    QCOMPARE(entries, QStringList({QStringLiteral("Copier l'image"), QStringLiteral("Enregistrer sous…"),
-                                   QStringLiteral("Imprimer…")}));
+    QStringList offered({QStringLiteral("Copier l'image"), QStringLiteral("Enregistrer sous…"),
+                         QStringLiteral("Imprimer…")});
+    if (working)
+        offered << QStringLiteral("Copier le calcul");
+    QCOMPARE(entries, offered);
     QVERIFY(spy.reports().isEmpty());
     QCOMPARE(QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG").size(), copied);
 }
@@ -345,7 +350,7 @@ void TestPictureExport::copyOffersPngAndSvg()
 {
     m_form->oncopypicture(m_form->pic);
     const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
-    QCOMPARE(png.size(), QSize(766, 876));
+    QCOMPARE(png.size(), QSize(776, 876));
     QCOMPARE(png, QImage::fromData(picturePng(picture(QStringLiteral("reflection"))), "PNG"));
     const checks::SvgContents svg = checks::readSvg(checks::clipboardData(QStringLiteral("image/svg+xml")));
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
@@ -358,7 +363,7 @@ void TestPictureExport::windowKeysTakeTheShownPage_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QSize>("copied");
     for (const char *field : {"alphatxt", "lambb", "lambv", "lambr", "ntxt"})
-        QTest::newRow(field) << QString::fromLatin1(field) << 0 << QSize(766, 876);
+        QTest::newRow(field) << QString::fromLatin1(field) << 0 << QSize(776, 876);
     for (const char *field : {"alpha2txt", "lambb2", "lambv2", "lambr2", "n2txt"})
         QTest::newRow(field) << QString::fromLatin1(field) << 2 << QSize(646, 814);
     QTest::newRow("chart") << QStringLiteral("Chart1") << 1 << QSize(1504, 856);

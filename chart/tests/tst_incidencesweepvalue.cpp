@@ -34,6 +34,8 @@ private Q_SLOTS:
     void curvesCoverEveryAngle();
     void stopsAtTheFailure_data();
     void stopsAtTheFailure();
+    void followsTheOrder_data();
+    void followsTheOrder();
 };
 
 void TestIncidenceSweepValue::curvesCoverEveryAngle_data()
@@ -122,6 +124,41 @@ void TestIncidenceSweepValue::stopsAtTheFailure()
     const long double sinIncidence = std::sin(static_cast<long double>(failedAt) * M_PIl / 180);
     QVERIFY(std::fabs(state.sinbeta - static_cast<double>(1e-6L * (greenFailed ? green : blue).toInt() *
                                                               lines.toInt() - sinIncidence)) < 1e-15);
+}
+
+void TestIncidenceSweepValue::followsTheOrder_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("lengths");
+    // Order -1: sin(beta) = -1e-6 lambda N - sin(alpha) leaves -1 first for
+    // red, at 10 degrees, after blue and green there.
+    QTest::newRow("order -1, red ends it at 10 degrees") << -1 << QList<int>{11, 11, 10};
+    // Order 2: 2 x 450 x 1200 x 1e-6 = 1.08 at 0 degrees already.
+    QTest::newRow("order 2, no blue point at all") << 2 << QList<int>{0, 0, 0};
+    QTest::newRow("order 0, every angle") << 0 << QList<int>{91, 91, 91};
+}
+
+// The sweep in another order, as far as its points have a solution; in the
+// zero order the diffraction angle is the mirror's, -alpha.
+void TestIncidenceSweepValue::followsTheOrder()
+{
+    QFETCH(int, order);
+    QFETCH(QList<int>, lengths);
+
+    optics::CalcState state;
+    chart::SweepInputs inputs{"1200", {"450", "550", "700"}, false};
+    inputs.order = order;
+    const IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
+    QCOMPARE(failureText(sweep), lengths[2] < 91 ? QStringLiteral("Opération en virgule flottante incorrecte")
+                                                 : QString());
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QList<QPointF> &curve = (*sweep.curves)[i];
+        QCOMPARE(curve.size(), lengths[qsizetype(i)]);
+        for (const QPointF &point : curve) {
+            const double sinbeta = order * 1e-6 * std::array{450, 550, 700}[i] * 1200 - std::sin(point.x() * M_PI / 180);
+            QVERIFY(std::fabs(point.y() - std::asin(sinbeta) * 180 / M_PI) < 1e-4);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestIncidenceSweepValue)

@@ -37,6 +37,9 @@ private Q_SLOTS:
     void extendedExcessRoundsToOne();
     void outOfRangeSineFails();
     void sweptSineKeepsExtendedPrecision();
+    void orderMultipliesTheGratingTerm_data();
+    void orderMultipliesTheGratingTerm();
+    void propagatesWhereTheArcsineHasASolution();
 };
 
 void TestGrating::normalIncidence_data()
@@ -175,6 +178,54 @@ void TestGrating::sweptSineKeepsExtendedPrecision()
     const long double sine = 0.5L + 0x1p-55L;
     QVERIFY(static_cast<double>(sine) == 0.5);
     COMPARE_NEAR(optics::reflectionSinBeta(500.0f, 1000, sine), -0x1p-55L, 1e-18L);
+}
+
+void TestGrating::orderMultipliesTheGratingTerm_data()
+{
+    QTest::addColumn<int>("order");
+    for (const int order : {-9, -2, -1, 0, 1, 2, 3, 9})
+        QTest::addRow("order %d", order) << order;
+}
+
+// m times the extended first-order term, then sin(alpha), rounded once; the
+// first order is the first-order equation to the bit, at every input.
+void TestGrating::orderMultipliesTheGratingTerm()
+{
+    QFETCH(int, order);
+    for (const float lambda : {450.0f, 551.5f, 700.0f}) {
+        for (const std::int32_t lines : {0, 1200, 1777}) {
+            for (const double alpha : {0.0, 30.0, -47.0}) {
+                const long double sine = storedSine(alpha);
+                const long double term = 1e-6L * lambda * lines;
+                const long double reflected = order == 1 ? term : term * order;
+                QCOMPARE(optics::reflectionSinBeta(lambda, lines, sine, order),
+                         static_cast<double>(reflected - sine));
+                const long double transmitted = order == 1 ? -(lambda * 1e-6L) * lines : -(lambda * 1e-6L) * lines * order;
+                QCOMPARE(optics::transmissionSinBeta(lambda, lines, sine, order),
+                         static_cast<double>(transmitted + sine));
+                if (order == 1) {
+                    QCOMPARE(optics::sinBeta(optics::GratingForm::Reflection, lambda, lines, sine, order),
+                             optics::reflectionSinBeta(lambda, lines, sine));
+                }
+            }
+        }
+    }
+}
+
+// No order is drawn that the arcsine would refuse, and none left out that it
+// would solve, up to the last representable sine either side of 1.
+void TestGrating::propagatesWhereTheArcsineHasASolution()
+{
+    for (const double sinbeta : {-1.0, 1.0, std::nextafter(1.0, 2.0), std::nextafter(-1.0, -2.0),
+                                 std::nextafter(1.0, 0.0), 0.0, 1.08}) {
+        bool solved = true;
+        try {
+            optics::diffractionAngle(sinbeta);
+        } catch (const optics::InvalidOperation &) {
+            solved = false;
+        }
+        QCOMPARE(optics::propagates(sinbeta), solved);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestGrating)

@@ -173,7 +173,12 @@ def run(display, opened):
     type_text(display, "30")
     check(text_of(field) == "30", "Ctrl+A then digits replace the field's text: " + text_of(field))
     check(wait_for(lambda: "Rayon incident à 30°. Bleu, 450 nm : déviation 32,29°. Vert, 550 nm : déviation 39,21°. "
-                           "Rouge, 700 nm : déviation 49,88°." == drawing.description),
+                           "Rouge, 700 nm : déviation 49,88°. Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : "
+                           "sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; déviation |β + α| = 32,29°. "
+                           "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = "
+                           "0,16 ; β = 9,21° ; déviation |β + α| = 39,21°. Rouge, λ = 700 nm, N = 1200 traits/mm, "
+                           "ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; β = 19,88° ; déviation "
+                           "|β + α| = 49,88°." == drawing.description),
           "the description follows the typed angle: " + drawing.description)
     check(spin is None or spin.queryValue().currentValue == 30, "the spin button holds the typed angle")
     keys(display, "ctrl+z")
@@ -202,12 +207,14 @@ def run(display, opened):
     entries = ["Copier l'image", "Enregistrer sous…", "Imprimer…"]
     pyatspi.Registry.registerEventListener(menu_shown, "object:state-changed:showing")
     keys(display, "ctrl+Tab", "ctrl+Tab")
-    for control, name in ((chart, "the chart"),
-                          (find(application, pyatspi.ROLE_IMAGE, "Schéma du réseau en transmission"),
-                           "the transmission drawing"), (drawing, "the reflection drawing")):
+    # A drawing also copies the working behind its angles.
+    for control, name, offered in ((chart, "the chart", entries),
+                                   (find(application, pyatspi.ROLE_IMAGE, "Schéma du réseau en transmission"),
+                                    "the transmission drawing", entries + ["Copier le calcul"]),
+                                   (drawing, "the reflection drawing", entries + ["Copier le calcul"])):
         for key in ("Menu", "shift+F10"):
             shown = menu_by_key(display, control, key)
-            check(shown == entries, key + " on " + name + " opens its context menu: " + repr(shown))
+            check(shown == offered, key + " on " + name + " opens its context menu: " + repr(shown))
         keys(display, "ctrl+Tab")
 
 

@@ -14,6 +14,8 @@
 #include "tests/support/svgcontents.h"
 
 #include "widgets/tcanvas.h"
+#include "widgets/tchart.h"
+#include "widgets/tspinedit.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void saveIntoProcIsOneReport();
     // From here on the chart page is shown.
     void saveChartPoints();
+    void orderStepRedrawsBothTabsAndTheChart();
 
 private:
     static QString shotPath(const char *name);
@@ -62,6 +65,14 @@ private:
     // Ctrl+S on the main window, the name typed into the dialog, Return.
     bool saveAs(const QString &fileName);
     bool waitForFile(const QString &fileName);
+    // Saved through the dialog as SVG and read back.
+    std::optional<checks::SvgContents> savedSvg(const QString &name);
+    // Saved through the dialog as comma-separated values and held against
+    // the oracle's chart: what differs, empty when nothing does.
+    std::optional<QString> savedPointsMismatch(const QString &name);
+    // The bytes of a file saved through the dialog into the test's folder.
+    std::optional<QByteArray> savedBytes(const QString &name);
+    bool showPage(int index);
     QString labelCaption(int index) const;
 
     std::unique_ptr<FormMap> m_oracle;
@@ -189,11 +200,11 @@ void TestPictureExportWindow::savePng()
     const QString file = m_folder.filePath(QStringLiteral("rays.png"));
     QVERIFY2(saveAs(file) && waitForFile(file), qPrintable(m_error));
     const QImage png(file);
-    // At 30 degrees the picture runs from (92, -8) on the page, the drawing
+    // At 30 degrees the picture runs from (181, -8) on the page, the drawing
     // area from (2, 6).
-    QCOMPARE(png.size(), QSize(766, 876));
+    QCOMPARE(png.size(), QSize(776, 876));
     const widgets::TImage &pic = *m_oracle->form().pic;
-    const QString misplaced = checks::raysAtTwice(png, pic.existingCanvas()->bitmap(), QPoint(-90, 14));
+    const QString misplaced = checks::raysAtTwice(png, pic.existingCanvas()->bitmap(), QPoint(-179, 14));
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
 }
 
@@ -240,7 +251,7 @@ void TestPictureExportWindow::copyOffersTheImage()
     const std::optional<QByteArray> png =
         onDisplay(QStringLiteral(TALVIN_XCLIP), clipboard + QStringList{QStringLiteral("image/png")});
     QVERIFY2(png, qPrintable(m_error));
-    QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(766, 876));
+    QCOMPARE(QImage::fromData(*png, "PNG").size(), QSize(776, 876));
 }
 
 void TestPictureExportWindow::saveIntoProcIsOneReport()
@@ -266,13 +277,90 @@ void TestPictureExportWindow::saveChartPoints()
     TForm1 &form = m_oracle->form();
     const QTabBar &tabs = *form.PageControl1->tabBar();
     QVERIFY2(m_session->click(m_oracle->onScreen(tabs, tabs.tabRect(1)).center()), qPrintable(m_session->lastError()));
-    const QString file = m_folder.filePath(QStringLiteral("points.csv"));
-    QVERIFY2(saveAs(file) && waitForFile(file), qPrintable(m_error));
+    const std::optional<QString> mismatch = savedPointsMismatch(QStringLiteral("points.csv"));
+    QVERIFY2(mismatch, qPrintable(m_error));
+    QVERIFY2(mismatch->isEmpty(), qPrintable(*mismatch));
+}
+
+std::optional<QString> TestPictureExportWindow::savedPointsMismatch(const QString &name)
+{
+    const std::optional<QByteArray> saved = savedBytes(name);
+    if (!saved)
+        return std::nullopt;
+    const TForm1 &form = m_oracle->form();
+    return checks::tableMatchesSeries(QString::fromUtf8(*saved), {form.Series3, form.Series2, form.Series1});
+}
+
+std::optional<QByteArray> TestPictureExportWindow::savedBytes(const QString &name)
+{
+    const QString file = m_folder.filePath(name);
+    if (!saveAs(file) || !waitForFile(file))
+        return std::nullopt;
     QFile saved(file);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    const QString mismatch =
-        checks::tableMatchesSeries(QString::fromUtf8(saved.readAll()), {form.Series3, form.Series2, form.Series1});
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    if (!saved.open(QIODevice::ReadOnly)) {
+        m_error = saved.errorString();
+        return std::nullopt;
+    }
+    return saved.readAll();
+}
+
+std::optional<checks::SvgContents> TestPictureExportWindow::savedSvg(const QString &name)
+{
+    const std::optional<QByteArray> saved = savedBytes(name);
+    if (!saved)
+        return std::nullopt;
+    return checks::readSvg(*saved);
+}
+
+bool TestPictureExportWindow::showPage(int index)
+{
+    const QTabBar &tabs = *m_oracle->form().PageControl1->tabBar();
+    if (!m_session->click(m_oracle->onScreen(tabs, tabs.tabRect(index)).center())) {
+        m_error = m_session->lastError();
+        return false;
+    }
+    return true;
+}
+
+// The line density typed, then the order stepped up with the arrow key: both
+// drawings and the chart follow the second order, and each saved picture
+// says so. The oracle is given the same inputs.
+void TestPictureExportWindow::orderStepRedrawsBothTabsAndTheChart()
+{
+    TForm1 &form = m_oracle->form();
+    QVERIFY2(showPage(0), qPrintable(m_error));
+    QVERIFY2(m_session->click(m_oracle->onScreen(*form.ntxt).center()) && m_session->pressKeys({QStringLiteral("ctrl+a")})
+                 && m_session->typeText(QStringLiteral("500")) && m_session->click(m_oracle->onScreen(*form.ordre).center())
+                 && m_session->pressKeys({QStringLiteral("Up")}),
+             qPrintable(m_session->lastError()));
+    form.ntxt->setText(QStringLiteral("500"));
+    form.onlambexit(form.ntxt);
+    form.ordre->setValue(2);
+    QCOMPARE(form.ordre2->value(), 2);
+    QCOMPARE(form.etikbleu->caption(), QStringLiteral("27,13°"));
+
+    const std::optional<checks::SvgContents> reflection = savedSvg(QStringLiteral("order-reflection.svg"));
+    QVERIFY2(reflection, qPrintable(m_error));
+    QVERIFY2(reflection->texts.contains(QStringLiteral("ordre 2")), qPrintable(reflection->texts.join(QLatin1Char('|'))));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY2(reflection->texts.contains(labelCaption(i)), qPrintable(reflection->texts.join(QLatin1Char('|'))));
+
+    QVERIFY2(showPage(2), qPrintable(m_error));
+    const std::optional<checks::SvgContents> transmission = savedSvg(QStringLiteral("order-transmission.svg"));
+    QVERIFY2(transmission, qPrintable(m_error));
+    QVERIFY2(transmission->texts.contains(QStringLiteral("ordre 2")),
+             qPrintable(transmission->texts.join(QLatin1Char('|'))));
+    for (const widgets::TLabel *label : form.transmissionTab().rayLabels)
+        QVERIFY2(transmission->texts.contains(label->caption()), qPrintable(transmission->texts.join(QLatin1Char('|'))));
+
+    QVERIFY2(showPage(1), qPrintable(m_error));
+    const std::optional<checks::SvgContents> chart = savedSvg(QStringLiteral("order-chart.svg"));
+    QVERIFY2(chart, qPrintable(m_error));
+    QVERIFY2(chart->texts.contains(QStringLiteral("Talvin en réflexion, ordre 2")),
+             qPrintable(chart->texts.join(QLatin1Char('|'))));
+    const std::optional<QString> mismatch = savedPointsMismatch(QStringLiteral("order-points.csv"));
+    QVERIFY2(mismatch, qPrintable(m_error));
+    QVERIFY2(mismatch->isEmpty(), qPrintable(*mismatch));
 }
 
 TALVIN_GUI_TEST_MAIN(TestPictureExportWindow)

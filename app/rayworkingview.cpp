@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "rayworkingview.h"
+
+#include "workingtext.h"
+
+#include "widgets/tapplication.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// How far from a ray, in pixels, the pointer still shows its working.
+constexpr int rayReach = 3;
+
+}
+
+RayWorkingView::RayWorkingView(widgets::TImage &drawing, const std::array<widgets::TLabel *, 3> &labels)
+    : QObject(&drawing)
+    , m_drawing(drawing)
+    , m_labels(labels)
+{
+    drawing.installEventFilter(this);
+    for (widgets::TLabel *label : labels)
+        label->installEventFilter(this);
+}
+
+void RayWorkingView::show(const diagrams::RayDiagram &diagram)
+{
+    m_rays = diagram.diffracted;
+    m_texts = workingTexts(diagram.workings);
+}
+
+QString RayWorkingView::textAt(QPoint at) const
+{
+    const std::optional<std::size_t> ray = diagrams::rayNear(m_rays, at, rayReach);
+    return ray ? m_texts.value(qsizetype(*ray)) : QString();
+}
+
+QString RayWorkingView::textOf(const QObject *label) const
+{
+    const auto found = std::find(m_labels.begin(), m_labels.end(), label);
+    return found == m_labels.end() ? QString() : m_texts.value(found - m_labels.begin());
+}
+
+// Shown by hand rather than as the controls' tool tips, which assistive
+// technology would read as their descriptions.
+bool RayWorkingView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    widgets::TApplication::instance().runReported([this, watched, event]() {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = watched == &m_drawing ? textAt(help->pos()) : textOf(watched);
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, qobject_cast<QWidget *>(watched));
+    });
+    return true;
+}

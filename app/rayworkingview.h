@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "diagrams/raydiagram.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+
+namespace widgets {
+class TImage;
+class TLabel;
+}
+
+// The working behind each ray of one tab's last diagram: shown as a tool
+// tip over a ray on the drawing and over its label, and given whole for
+// the clipboard.
+class RayWorkingView : public QObject
+{
+public:
+    RayWorkingView(widgets::TImage &drawing, const std::array<widgets::TLabel *, 3> &labels);
+
+    // Takes the new diagram's workings; the labels it does not reach lose
+    // theirs.
+    void show(const diagrams::RayDiagram &diagram);
+
+    const QStringList &texts() const { return m_texts; }
+    // What a point of the drawing shows: the working of the ray through it,
+    // or nothing.
+    QString textAt(QPoint at) const;
+    // What a ray's label shows: the working of its ray, if the last diagram
+    // reached it, or nothing.
+    QString textOf(const QObject *label) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    widgets::TImage &m_drawing;
+    std::array<widgets::TLabel *, 3> m_labels;
+    std::vector<diagrams::ShownRay> m_rays;
+    QStringList m_texts;
+};

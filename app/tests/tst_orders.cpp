@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The diffraction order in the window: one order for both tabs and the
+// chart, every order drawn at once, and the working behind each angle as
+// the user reads it, in French and in the English the program ships.
+
+#include "buildform.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/regionalsettings.h"
+#include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
+
+#include "app/rayworkingview.h"
+#include "app/windowzoom.h"
+#include "diagrams/diagrampicture.h"
+#include "diagrams/orderoverlay.h"
+#include "pictures/pagepicture.h"
+#include "widgets/tchart.h"
+#include "widgets/tcheckbox.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tlineseries.h"
+#include "widgets/tpagecontrol.h"
+#include "widgets/tradiobutton.h"
+#include "widgets/tshape.h"
+#include "widgets/tspinedit.h"
+
+#include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QTranslator>
+
+#include <cmath>
+#include <set>
+
+using namespace widgets;
+
+namespace {
+
+const QString noSolution = QStringLiteral("Opération en virgule flottante incorrecte.");
+
+QStringList series(const TForm1 &form)
+{
+    QStringList points;
+    for (const TLineSeries *curve : form.chartTab().series) {
+        for (const QPointF &point : curve->points())
+            points << QStringLiteral("%1 %2").arg(point.x()).arg(point.y(), 0, 'g', 9);
+    }
+    return points;
+}
+
+// What the user sees of the window that an order could change.
+struct Shown
+{
+    QImage reflection;
+    QImage transmission;
+    QStringList labels;
+    QStringList points;
+    QString title;
+    bool operator==(const Shown &) const = default;
+};
+
+Shown shownOf(const TForm1 &form)
+{
+    Shown shown{form.pic->existingCanvas()->bitmap(), form.pic2->existingCanvas()->bitmap(), {}, series(form),
+                form.Chart1->chart()->title()};
+    for (const RayTab &tab : {form.reflectionTab(), form.transmissionTab()}) {
+        shown.labels << tab.incidentLabel->caption() + QLatin1Char('@') + QString::number(tab.incidentLabel->x());
+        for (const TLabel *label : tab.rayLabels)
+            shown.labels << label->caption() + QLatin1Char('@') + QString::number(label->x()) + QLatin1Char(',')
+                                + QString::number(label->y());
+    }
+    return shown;
+}
+
+QString toolTipOver(QWidget &widget, QPoint at)
+{
+    QHelpEvent event(QEvent::ToolTip, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// sin(beta) of the reflection form in order m, and where a ray in that
+// direction ends.
+double reflectedSinBeta(int order, double lambda, int lines, int alpha)
+{
+    return order * lambda * lines * 1e-6 - std::sin(alpha * M_PI / 180);
+}
+
+QPoint reflectedEnd(double sinbeta)
+{
+    const double beta = std::asin(sinbeta);
+    return {int(std::lround(400 * std::sin(beta) + 300)), int(std::lround(400 - 400 * std::cos(beta)))};
+}
+
+}
+
+class TestOrders : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void orderIsOneForBothTabsAndTheChart();
+    void noSolutionIsReportedOnceAndEverythingFollows();
+    void captionLiesInThePicture();
+    void captionAndMarksFollowTheZoom();
+    void allOrdersFromTheDrawingList();
+    void workingOfEachRay_data();
+    void workingOfEachRay();
+    void workingAfterAFailure();
+
+private:
+    void setLines(const QString &lines);
+
+    std::unique_ptr<TForm1> m_form;
+    std::unique_ptr<QTranslator> m_english;
+};
+
+void TestOrders::init()
+{
+    m_form = buildForm();
+}
+
+void TestOrders::cleanup()
+{
+    m_form.reset();
+    if (m_english) {
+        QCoreApplication::removeTranslator(m_english.get());
+        m_english.reset();
+    }
+    qunsetenv("LC_ALL");
+    announceLocaleChange();
+}
+
+// Typed on the reflection tab and left, as a user would: copied to the
+// other tab.
+void TestOrders::setLines(const QString &lines)
+{
+    m_form->ntxt->setText(lines);
+    m_form->onlambexit(m_form->ntxt);
+}
+
+// The arrow key on one tab's order sets both; both diagrams and the chart
+// follow the second order. Stepped back on the other tab, the window is
+// as it was in the first order, pixel for pixel.
+void TestOrders::orderIsOneForBothTabsAndTheChart()
+{
+    ReportSpy reports;
+    setLines(QStringLiteral("500"));
+    m_form->comcalcclick(nullptr);
+    m_form->oncalcclick2(nullptr);
+    m_form->graphique();
+    const Shown firstOrder = shownOf(*m_form);
+
+    QTest::keyClick(m_form->ordre, Qt::Key_Up);
+    QCOMPARE(m_form->ordre->value(), 2);
+    QCOMPARE(m_form->ordre2->value(), 2);
+    // sin(beta) = 2 × 450 × 500 × 1e-6 = 0,45: 26,74° both ways.
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("26,74°"));
+    QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("26,74°"));
+    QCOMPARE(m_form->etikrouge->caption(), QStringLiteral("44,43°"));
+    QCOMPARE(m_form->Chart1->chart()->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
+    const QList<QPointF> blue = m_form->chartTab().series[0]->points();
+    QCOMPARE(blue.size(), 91);
+    QVERIFY(std::fabs(blue.front().y() - 26.7437) < 1e-3);
+    QVERIFY(reports.texts().isEmpty());
+
+    QTest::keyClick(m_form->ordre2, Qt::Key_Down);
+    QCOMPARE(m_form->ordre->value(), 1);
+    QVERIFY(shownOf(*m_form) == firstOrder);
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// At the defaults no blue ray leaves in order 2: the one report, and yet
+// both tabs and the chart follow the order, each as far as it got.
+void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
+{
+    ReportSpy reports;
+    m_form->etikbleu->setCaption(QStringLiteral("stale"));
+    m_form->etikbleu2->setCaption(QStringLiteral("stale"));
+    QTest::keyClick(m_form->ordre2, Qt::Key_Up);
+    QCOMPARE(reports.texts(), QStringList{noSolution});
+    QCOMPARE(m_form->ordre->value(), 2);
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("stale"));
+    QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("stale"));
+    QCOMPARE(m_form->Chart1->chart()->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
+    for (const TLineSeries *curve : m_form->chartTab().series)
+        QVERIFY(curve->points().isEmpty());
+    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()})
+        QCOMPARE(tab.orders->caption().caption(), QStringLiteral("ordre 2"));
+}
+
+// "ordre 2" lies inside what each tab's picture holds, and its SVG carries
+// it; the first order shows no caption at all.
+void TestOrders::captionLiesInThePicture()
+{
+    ReportSpy reports;
+    setLines(QStringLiteral("500"));
+    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()}) {
+        const QWidget &grating = tab.page == m_form->TabSheet1 ? static_cast<QWidget &>(*m_form->talvin)
+                                                                : static_cast<QWidget &>(*m_form->Shape2);
+        const pictures::PagePicture first = diagrams::diagramPicture(*tab.drawing, grating, QStringLiteral("p"));
+        QVERIFY(!checks::readSvg(pictures::pictureSvg(first)).texts.contains(QStringLiteral("ordre 1")));
+        QVERIFY(tab.orders->layer().isHidden());
+
+        tab.order->assignValue(2);
+        const pictures::PagePicture picture = diagrams::diagramPicture(*tab.drawing, grating, QStringLiteral("p"));
+        const TLabel &caption = tab.orders->caption();
+        QVERIFY(!caption.isHidden());
+        const QRect onPage(caption.mapTo(tab.page, QPoint(0, 0)), caption.size());
+        QVERIFY2(picture.area.contains(onPage), qPrintable(QStringLiteral("%1,%2").arg(onPage.x()).arg(onPage.y())));
+        QVERIFY(checks::readSvg(pictures::pictureSvg(picture)).texts.contains(QStringLiteral("ordre 2")));
+        tab.order->assignValue(1);
+        QVERIFY(caption.isHidden());
+    }
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// Zoomed before or after the order changes, the caption and the marks lie
+// where the labels do: their design places times the zoom.
+void TestOrders::captionAndMarksFollowTheZoom()
+{
+    ReportSpy reports;
+    // Shown, as the zoom is used: a shown layer hears of its resizing.
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    setLines(QStringLiteral("500"));
+    const diagrams::OrderOverlay &orders = *m_form->reflectionTab().orders;
+    const QPoint design = orders.caption().pos();
+    m_form->Zoom->setPercent(200);
+    m_form->ordre->assignValue(2);
+    m_form->tousordres->assignChecked(true);
+    QCOMPARE(orders.caption().pos(), design * 2);
+    QVERIFY(!orders.marks().empty());
+    const TLabel *mark = orders.marks().front();
+    const QPoint zoomedMark = mark->pos();
+    m_form->Zoom->setPercent(100);
+    QCOMPARE(orders.caption().pos(), design);
+    QCOMPARE(mark->pos() * 2, zoomedMark);
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// At 1200 lines/mm and 30 degrees on the reflection tab: the drawing list
+// holds, for each wavelength, a lighter line for every other order with
+// |sin beta| <= 1, and the grey zero order once; each is marked with its
+// order, and the SVG carries the lighter strokes.
+void TestOrders::allOrdersFromTheDrawingList()
+{
+    ReportSpy reports;
+    m_form->alphatxt->setText(QStringLiteral("30"));
+    QTest::mouseClick(m_form->tousordres, Qt::LeftButton, {}, QPoint(8, m_form->tousordres->height() / 2));
+    QVERIFY(m_form->tousordres->isChecked());
+    QVERIFY(m_form->tousordres2->isChecked());
+    QVERIFY(reports.texts().isEmpty());
+
+    const std::array<QRgb, 3> lighter = {qRgb(0x7F, 0x7F, 0xFF), qRgb(0x7F, 0xBF, 0x7F), qRgb(0xFF, 0x7F, 0x7F)};
+    const std::array<double, 3> wavelengths = {450, 550, 700};
+    std::array<std::set<int>, 3> drawn;
+    int grey = 0;
+    for (const DrawingList::Item &item : m_form->pic->existingCanvas()->drawing().items()) {
+        const auto *line = std::get_if<DrawingList::Line>(&item);
+        if (!line)
+            continue;
+        if (line->pen == qRgb(0x80, 0x80, 0x80)) {
+            ++grey;
+            QCOMPARE(line->to, QPoint(100, 54));
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (line->pen != lighter[i])
+                continue;
+            for (int m = -9; m <= 9; ++m) {
+                const double sinbeta = reflectedSinBeta(m, wavelengths[i], 1200, 30);
+                if (std::fabs(sinbeta) <= 1 && reflectedEnd(sinbeta) == line->to)
+                    drawn[i].insert(m);
+            }
+        }
+    }
+    QCOMPARE(grey, 1);
+    QStringList expectedMarks{QStringLiteral("0")};
+    for (std::size_t i = 0; i < 3; ++i) {
+        std::set<int> expected;
+        for (int m = -9; m <= 9; ++m) {
+            if (m != 0 && m != 1 && std::fabs(reflectedSinBeta(m, wavelengths[i], 1200, 30)) <= 1) {
+                expected.insert(m);
+                expectedMarks << QString::number(m);
+            }
+        }
+        QCOMPARE(drawn[i], expected);
+    }
+    QStringList marks;
+    for (const TLabel *mark : m_form->reflectionTab().orders->marks())
+        marks << mark->caption();
+    QCOMPARE(marks, expectedMarks);
+
+    const checks::SvgContents svg = checks::readSvg(
+        pictures::pictureSvg(diagrams::diagramPicture(*m_form->pic, *m_form->talvin, QStringLiteral("p"))));
+    QVERIFY2(svg.strokes.contains(QStringLiteral("#7f7fff")) && svg.strokes.contains(QStringLiteral("#808080")),
+             qPrintable(svg.strokes.join(QLatin1Char(' '))));
+    for (const QString &mark : expectedMarks)
+        QVERIFY2(svg.texts.contains(mark), qPrintable(svg.texts.join(QLatin1Char('|'))));
+
+    // Unchecked on the other tab, the lighter rays and their marks are gone.
+    m_form->tousordres2->assignChecked(false);
+    QVERIFY(!m_form->tousordres->isChecked());
+    QVERIFY(m_form->reflectionTab().orders->marks().empty());
+    QVERIFY(m_form->reflectionTab().orders->layer().isHidden());
+}
+
+void TestOrders::workingOfEachRay_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<bool>("deviation");
+    QTest::addColumn<QStringList>("workings");
+
+    QTest::newRow("defaults, French") << false << "0" << true << QStringList{
+        "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 0° = 0,54 ; β = 32,68° ; "
+        "déviation |β + α| = 32,68°",
+        "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 0° = 0,66 ; β = 41,3° ; "
+        "déviation |β + α| = 41,3°",
+        "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0,84 ; β = 57,14° ; "
+        "déviation |β + α| = 57,14°"};
+    QTest::newRow("alpha 30, French") << false << "30" << true << QStringList{
+        "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; "
+        "déviation |β + α| = 32,29°",
+        "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = 0,16 ; β = 9,21° ; "
+        "déviation |β + α| = 39,21°",
+        "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; "
+        "β = 19,88° ; déviation |β + α| = 49,88°"};
+    QTest::newRow("alpha 30, diffraction angle, French") << false << "30" << false << QStringList{
+        "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29°",
+        "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = 0,16 ; β = 9,21°",
+        "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; "
+        "β = 19,88°"};
+    QTest::newRow("defaults, English") << true << "0" << true << QStringList{
+        "Blue, λ = 450 nm, N = 1200 lines/mm, order 1: sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 0° = 0.54; β = 32.68°; "
+        "deviation |β + α| = 32.68°",
+        "Green, λ = 550 nm, N = 1200 lines/mm, order 1: sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 0° = 0.66; β = 41.3°; "
+        "deviation |β + α| = 41.3°",
+        "Red, λ = 700 nm, N = 1200 lines/mm, order 1: sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0.84; β = 57.14°; "
+        "deviation |β + α| = 57.14°"};
+    QTest::newRow("alpha 30, English") << true << "30" << true << QStringList{
+        "Blue, λ = 450 nm, N = 1200 lines/mm, order 1: sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0.04; β = 2.29°; "
+        "deviation |β + α| = 32.29°",
+        "Green, λ = 550 nm, N = 1200 lines/mm, order 1: sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = 0.16; β = 9.21°; "
+        "deviation |β + α| = 39.21°",
+        "Red, λ = 700 nm, N = 1200 lines/mm, order 1: sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0.34; β = 19.88°; "
+        "deviation |β + α| = 49.88°"};
+}
+
+// Over each ray's label and over the ray itself the same working shows;
+// "Copier le calcul" puts the three on the clipboard, a line each.
+void TestOrders::workingOfEachRay()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, alpha);
+    QFETCH(bool, deviation);
+    QFETCH(QStringList, workings);
+    if (english) {
+        // The translation the program ships.
+        m_english = std::make_unique<QTranslator>();
+        QVERIFY(m_english->load(QStringLiteral(":/i18n/talvin_en.qm")));
+        QCoreApplication::installTranslator(m_english.get());
+        qputenv("LC_ALL", "en_US.UTF-8");
+        announceLocaleChange();
+    }
+    if (!deviation)
+        m_form->optdisp->assignChecked(true);
+    m_form->alphatxt->setText(alpha);
+    m_form->comcalcclick(nullptr);
+
+    const RayTab &tab = m_form->reflectionTab();
+    // Each tip differs from the one before it.
+    for (std::size_t i = 0; i < 3; ++i)
+        QCOMPARE(toolTipOver(*tab.rayLabels[i], QPoint(2, 2)), workings[qsizetype(i)]);
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Halfway along the ray, on the drawing.
+        const QPoint halfway = (QPoint(300, 400) + tab.rayLabels[i]->pos()) / 2;
+        QCOMPARE(toolTipOver(*tab.drawing, halfway), workings[qsizetype(i)]);
+    }
+    QCOMPARE(tab.working->textAt(QPoint(20, 300)), QString());
+    m_form->oncopyworking(m_form->pic);
+    QCOMPARE(QGuiApplication::clipboard()->text(), workings.join(QLatin1Char('\n')));
+}
+
+// The wavelength that failed shows its sin(beta) and why no ray leaves; the
+// one not reached shows nothing. On the transmission tab, in order 2.
+void TestOrders::workingAfterAFailure()
+{
+    ReportSpy reports;
+    TApplication::instance().runReported([this]() { m_form->ordre2->assignValue(3); });
+    QCOMPARE(reports.texts(), QStringList{noSolution});
+    const RayTab &tab = m_form->transmissionTab();
+    QCOMPARE(toolTipOver(*tab.rayLabels[0], QPoint(2, 2)),
+             QStringLiteral("Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 450 × 1200 × 10⁻⁶ = "
+                            "-1,62 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
+    QCOMPARE(tab.working->textOf(tab.rayLabels[1]), QString());
+    m_form->oncopyworking(m_form->pic2);
+    QCOMPARE(QGuiApplication::clipboard()->text(), tab.working->texts().join(QLatin1Char('\n')));
+    QCOMPARE(tab.working->texts().size(), 1);
+}
+
+TALVIN_GUI_TEST_MAIN(TestOrders)
+#include "tst_orders.moc"

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "diagrams/rayworking.h"
+
+#include <QString>
+#include <QStringList>
+
+// The working behind each ray's angle, in the user's language and with the
+// regional decimal separator: the equation with the numbers put in, then
+// its result, "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450
+// × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; déviation |β + α| = 32,29°".
+// Where sin β lies outside -1..1 the result says that no ray leaves in this
+// order.
+QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings);

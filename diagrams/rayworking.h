@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "optics/grating.h"
+
+#include <QPoint>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace diagrams {
+
+struct ShownRay;
+
+// The numbers one wavelength's step of a diagram computed, kept as they
+// were stored, so that the working shown beside a ray is the computation's
+// own and not a second one.
+struct RayWorking
+{
+    optics::GratingForm form;
+    // Blue, green or red, by index.
+    std::size_t colour;
+    float lambda;
+    std::int32_t ntraits;
+    std::int32_t order;
+    double incidenceDegrees;
+    double sinbeta;
+    // Absent where sinbeta lies outside -1..1: no ray leaves in this order.
+    std::optional<float> betaDegrees;
+    bool deviationChosen;
+    // What the ray's label shows: the deviation or the diffraction angle.
+    std::optional<float> quantity;
+};
+
+// The index of the ray, among `rays`, that passes within `reach` pixels of
+// `at`, the nearest one if several do.
+std::optional<std::size_t> rayNear(const std::vector<ShownRay> &rays, QPoint at, int reach);
+
+}
