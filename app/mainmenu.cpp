@@ -4,19 +4,18 @@
 #include "talvin1.h"
 
 #include "aboutbox.h"
+#include "appsettings.h"
 #include "manualwindow.h"
 #include "windowzoom.h"
 
 #include "pictures/pagepicture.h"
-#include "pictures/picturefile.h"
+#include "pictures/pictureactions.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tpagecontrol.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -106,19 +105,15 @@ void TForm1::buildMainMenu()
     };
 }
 
-// The chart's points, whatever page is shown, in a file of their own.
+// The chart's points, whatever page is shown, through the pictures' own
+// dialog (which lists /proc without hanging), opened where the last file
+// went, with the points' type chosen.
 void TForm1::onexportpoints(QObject *)
 {
-    const pictures::PagePicture chart = pictureOf(Chart1);
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, menuText(QT_TRANSLATE_NOOP("MainMenu", "Exporter les points du graphique")),
-        QDir::home().filePath(chart.name + QStringLiteral(".csv")),
-        menuText(QT_TRANSLATE_NOOP("MainMenu", "Points du graphique (*.csv)")));
-    if (fileName.isEmpty())
-        return;
-    pictures::savePicture(chart, fileName.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)
-                                    ? fileName
-                                    : fileName + QStringLiteral(".csv"));
+    const pictures::SaveDialogPlace opensAt{rememberedSavePlace().folder, QStringLiteral("csv")};
+    if (const auto chosen = pictures::savePictureAs(
+            this, pictureOf(Chart1), opensAt, menuText(QT_TRANSLATE_NOOP("MainMenu", "Exporter les points du graphique"))))
+        rememberSavePlace(*chosen);
 }
 
 void TForm1::onprintpreview(QObject *Sender)

@@ -25,11 +25,12 @@ void copyPicture(const PagePicture &picture)
 }
 
 std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
-                                             const SaveDialogPlace &opensAt)
+                                             const SaveDialogPlace &opensAt, const QString &title)
 {
     const QString folder = !opensAt.folder.isEmpty() && QDir(opensAt.folder).exists() ? opensAt.folder : QDir::homePath();
     const QString filter = filterOf(picture, opensAt.extension);
-    QFileDialog dialog(parent, QCoreApplication::translate("Pictures", "Enregistrer l'image"), folder,
+    QFileDialog dialog(parent, title.isEmpty() ? QCoreApplication::translate("Pictures", "Enregistrer l'image") : title,
+                       folder,
                        saveFilters(picture).join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     NamedFileTypes types;

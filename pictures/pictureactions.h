@@ -24,11 +24,12 @@ struct SaveDialogPlace
     QString extension;
 };
 
-// Asks for a file name, the dialog opened at the place, and writes the
-// picture there in the format its extension names. Returns the folder and
-// the type of the file written; a cancelled dialog does nothing.
+// Asks for a file name, the dialog opened at the place and titled as given
+// ("Enregistrer l'image" when not), and writes the picture there in the
+// format its extension names. Returns the folder and the type of the file
+// written; a cancelled dialog does nothing.
 std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
-                                             const SaveDialogPlace &opensAt = {});
+                                             const SaveDialogPlace &opensAt = {}, const QString &title = {});
 
 // Asks for a printer (or a PDF file) and prints the picture; a cancelled
 // dialog does nothing.

@@ -253,10 +253,6 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <translation>Export the chart&apos;s points</translation>
     </message>
     <message>
-        <source>Points du graphique (*.csv)</source>
-        <translation>Chart points (*.csv)</translation>
-    </message>
-    <message>
         <source>&amp;Fichier</source>
         <translation>&amp;File</translation>
     </message>

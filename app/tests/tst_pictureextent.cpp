@@ -152,6 +152,7 @@ private Q_SLOTS:
     void saveDialogRemembersFolderAndType();
     void saveDialogOpensAtTheRememberedPlace_data();
     void saveDialogOpensAtTheRememberedPlace();
+    void pointsExportSharesThePlace();
 
 private:
     const RayTab &tab(const QString &which) const;
@@ -465,6 +466,32 @@ void TestPictureExtent::saveDialogOpensAtTheRememberedPlace()
     const QString filter = pictures::filterOf(pictureOf(which), offered);
     QVERIFY(filter.contains(QStringLiteral("*.") + offered));
     QCOMPARE(chosen, filter);
+}
+
+// The menu's export of the chart's points opens where the last picture
+// went, the points' type chosen, and is remembered in its turn.
+void TestPictureExtent::pointsExportSharesThePlace()
+{
+    const QString kept = QFileInfo(m_folder->path()).absoluteFilePath();
+    rememberSavePlace({kept, QStringLiteral("svg")});
+    QString opened;
+    QString chosen;
+    QString title;
+    whenDialogOpens([&](QFileDialog &dialog) {
+        opened = dialog.directory().absolutePath();
+        chosen = dialog.selectedNameFilter();
+        title = dialog.windowTitle();
+        dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(kept + QStringLiteral("/points"));
+        static_cast<QDialog &>(dialog).accept();
+    });
+    m_form->onexportpoints(nullptr);
+    QCOMPARE(opened, kept);
+    QCOMPARE(chosen, pictures::filterOf(pictureOf(QStringLiteral("chart")), QStringLiteral("csv")));
+    QCOMPARE(title, QStringLiteral("Exporter les points du graphique"));
+    QFile saved(m_folder->filePath(QStringLiteral("points.csv")));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().startsWith("Angle d'incidence (°);Déviation bleu (°)"));
+    QCOMPARE(rememberedSavePlace().extension, QStringLiteral("csv"));
 }
 
 TALVIN_GUI_TEST_MAIN(TestPictureExtent)
