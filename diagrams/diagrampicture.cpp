@@ -3,6 +3,7 @@
 
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
+#include "widgets/tlabellayer.h"
 #include "widgets/tshape.h"
 #include "widgets/zoom.h"
 
@@ -43,10 +44,9 @@ pictures::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gr
             take(control);
             continue;
         }
-        // A bare layer over the drawing (the order's caption and marks)
-        // shows its labels, and nothing of its own; a box of controls, such
-        // as the parameter box, stays out.
-        if (control->isHidden() || control->metaObject() != &QWidget::staticMetaObject)
+        // A layer of labels over the drawing (the order's caption and marks)
+        // shows its labels, and nothing of its own.
+        if (control->isHidden() || !qobject_cast<const widgets::TLabelLayer *>(control))
             continue;
         for (auto *label : control->findChildren<widgets::TLabel *>(Qt::FindDirectChildrenOnly)) {
             if (!label->isHidden() && !label->caption().isEmpty())

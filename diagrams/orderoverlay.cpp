@@ -2,6 +2,7 @@
 #include "orderoverlay.h"
 
 #include "widgets/tlabel.h"
+#include "widgets/tlabellayer.h"
 #include "widgets/zoom.h"
 
 #include <QEvent>
@@ -10,7 +11,7 @@ namespace diagrams {
 
 OrderOverlay::OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under, const QFont &markFont,
                            QPoint captionAt)
-    : m_layer(new QWidget(&page))
+    : m_layer(new widgets::TLabelLayer(&page))
     , m_caption(new widgets::TLabel(QString(), m_layer))
     , m_markFont(markFont)
 {
@@ -18,7 +19,6 @@ OrderOverlay::OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under
     // From the page's corner, as the labels' places are counted, to the
     // drawing's far corner: a mark above the drawing shows as a label does.
     m_layer->setGeometry(QRect(QPoint(0, 0), drawing.geometry().bottomRight()));
-    m_layer->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_layer->stackUnder(&under);
     m_layer->hide();
     m_caption->setObjectName(QStringLiteral("ordre"));

@@ -4,6 +4,7 @@
 // descriptions as the diagrams change.
 #include "buildform.h"
 
+#include "tests/support/browserstub.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/reportspy.h"
 
@@ -25,18 +26,6 @@
 using namespace widgets;
 
 namespace {
-
-
-class BrowserStub : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 // English for the spin arrows, as a translation file would give it.
 class ArrowsInEnglish : public QTranslator

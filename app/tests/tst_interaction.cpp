@@ -3,6 +3,7 @@
 
 #include "app/ouvrelien.h"
 
+#include "tests/support/browserstub.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
@@ -29,18 +30,6 @@ using namespace widgets;
 namespace {
 
 const QString parseError = QStringLiteral("'%1' n'est pas une valeur entière correcte.");
-
-// Receives what the logo asks the browser to open.
-class BrowserStub : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened << url; }
-};
 
 void clickRadio(TRadioButton *button)
 {
