@@ -4,12 +4,9 @@
 #include "raynames.h"
 
 #include "optics/angletext.h"
-#include "optics/errors.h"
 #include "widgets/accessiblegraphic.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
-#include "widgets/tlineseries.h"
-#include "widgets/tradiobutton.h"
 
 #include <QCoreApplication>
 
@@ -44,25 +41,26 @@ QString describeCurve(const QList<QPointF> &points)
 
 }
 
-QString describeChart(const chart::SweepControls &controls, const optics::CalcState &state)
+QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
+                      const optics::CalcState &state)
 {
-    QStringList sentences{controls.deviationChosen.isChecked() ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
-                                                               : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
+    QStringList sentences{deviationChosen ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
+                                          : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
     const std::array<float, 3> wavelengths = {state.lambdab, state.lambdav, state.lambdar};
-    for (std::size_t i = 0; i < controls.series.size(); ++i)
+    for (std::size_t i = 0; i < curves.size(); ++i)
         sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(wavelengths[i])),
-                                             describeCurve(controls.series[i]->points())));
+                                                             describeCurve(curves[i])));
     return sentences.join(QLatin1Char(' '));
 }
 
 void sweepDescribed(const chart::SweepControls &controls, widgets::TChart &chart, optics::CalcState &state)
 {
-    try {
-        chart::sweepIncidence(controls, state);
-    } catch (const optics::InvalidOperation &) {
-        // The curves stop at the wavelength with no solution.
-        widgets::describeGraphic(chart, describeChart(controls, state));
-        throw;
-    }
-    widgets::describeGraphic(chart, describeChart(controls, state));
+    const chart::SweepInputs inputs = chart::readSweepInputs(controls);
+    const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
+    // A field that does not parse leaves the curves, and what is said of
+    // them, as they were; curves cut by a wavelength without a solution are
+    // said as far as they go.
+    if (sweep.curves)
+        widgets::describeGraphic(chart, describeChart(inputs.deviationChosen, *sweep.curves, state));
+    chart::showIncidenceSweep(sweep, controls);
 }

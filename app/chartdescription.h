@@ -13,7 +13,8 @@ class TChart;
 // quantity, then for each curve its colour and wavelength and its value at
 // its first angle of incidence, at its minimum and at its last, as the
 // labels write angles. The state is the one the sweep ran in.
-QString describeChart(const chart::SweepControls &controls, const optics::CalcState &state);
+QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
+                      const optics::CalcState &state);
 
 // The sweep, as sweepIncidence does it, with the chart's description
 // following the curves. A field that does not parse leaves both as they were.
