@@ -16,6 +16,6 @@ class TChart;
 QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
                       const optics::CalcState &state);
 
-// The sweep, as sweepIncidence does it, with the chart's description
-// following the curves. A field that does not parse leaves both as they were.
+// The whole sweep (read, compute into the state, show), with the chart's
+// description following the curves. A field that does not parse leaves both as they were.
 void sweepDescribed(const chart::SweepControls &controls, widgets::TChart &chart, optics::CalcState &state);

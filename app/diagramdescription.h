@@ -15,8 +15,8 @@ struct RayTab;
 QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
                            const optics::CalcState &state, const QStringList &workings);
 
-// The whole recomputation of one tab, as drawRayDiagram does it, with the
-// drawing's description, the labels' names and the rays' workings
+// The whole recomputation of one tab (read, compute into the state, show),
+// with the drawing's description, the labels' names and the rays' workings
 // following the new diagram.
 void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
                           const diagrams::RayDiagramControls &controls, std::int32_t xcentre,

@@ -41,9 +41,4 @@ void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &contro
         std::rethrow_exception(sweep.failure);
 }
 
-void sweepIncidence(const SweepControls &controls, optics::CalcState &state)
-{
-    showIncidenceSweep(computeIncidenceSweep(readSweepInputs(controls), state), controls);
-}
-
 }

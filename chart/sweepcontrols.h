@@ -30,7 +30,4 @@ SweepInputs readSweepInputs(const SweepControls &controls);
 // their points.
 void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &controls);
 
-// The whole sweep: read, compute into the state, show.
-void sweepIncidence(const SweepControls &controls, optics::CalcState &state);
-
 }

@@ -66,10 +66,4 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
         std::rethrow_exception(diagram.failure);
 }
 
-void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, std::int32_t xcentre,
-                    optics::CalcState &state)
-{
-    showRayDiagram(computeRayDiagram(layout, readInputs(controls, xcentre), state), controls);
-}
-
 }

@@ -42,8 +42,4 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
 // the other orders, lighter and marked, come before the rays, under them.
 void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
 
-// The whole recomputation of one tab: read, compute into the state, show.
-void drawRayDiagram(const RayDiagramLayout &layout, const RayDiagramControls &controls, std::int32_t xcentre,
-                    optics::CalcState &state);
-
 }
