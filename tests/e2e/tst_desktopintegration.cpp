@@ -107,6 +107,10 @@ private:
 
     std::unique_ptr<FormMap> m_map;
     std::unique_ptr<XSession> m_session;
+    // One server for every row of the command-line table that has a display,
+    // kept from row to row: a server started and stopped for each of them
+    // made twenty-two starts in a row, and a client now and then found none.
+    std::unique_ptr<XSession> m_commandLineServer;
     QString m_windowId;
     QRect m_windowRect;
     QImage m_shot;
@@ -358,13 +362,17 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), language);
     if (display) {
-        const QString logs = shotsFolder() + QStringLiteral("/commandline");
-        QVERIFY(QDir().mkpath(logs));
-        m_session = std::make_unique<XSession>(
-            XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL), QStringLiteral(TALVIN_IMPORT)},
-            logs);
-        QVERIFY2(m_session->start(XSession::serverStartMs), qPrintable(m_session->lastError()));
-        environment.insert(QStringLiteral("DISPLAY"), m_session->display());
+        if (!m_commandLineServer) {
+            const QString logs = shotsFolder() + QStringLiteral("/commandline");
+            QVERIFY(QDir().mkpath(logs));
+            m_commandLineServer = std::make_unique<XSession>(
+                XSession::Tools{QStringLiteral(TALVIN_XVFB), QStringLiteral(TALVIN_XDOTOOL),
+                                QStringLiteral(TALVIN_IMPORT)},
+                logs);
+            QVERIFY2(m_commandLineServer->start(XSession::serverStartMs),
+                     qPrintable(m_commandLineServer->lastError()));
+        }
+        environment.insert(QStringLiteral("DISPLAY"), m_commandLineServer->display());
     }
     QProcess program;
     program.setProcessEnvironment(environment);
@@ -374,8 +382,9 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     if (exitCode < 0) {
         const std::optional<QString> window =
-            m_session->waitForWindow(QStringLiteral("^Talvin$"), XSession::windowShownMs);
-        QVERIFY2(window, qPrintable(m_session->lastError() + QString::fromLocal8Bit(program.readAllStandardError())));
+            m_commandLineServer->waitForWindow(QStringLiteral("^Talvin$"), XSession::windowShownMs);
+        QVERIFY2(window, qPrintable(m_commandLineServer->lastError()
+                                    + QString::fromLocal8Bit(program.readAllStandardError())));
         return;
     }
     QVERIFY2(program.waitForFinished(10000), "the program is still running");
