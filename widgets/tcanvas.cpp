@@ -49,11 +49,12 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
             inside.front() = pen;
         if (x2 == right)
             inside.back() = pen;
-        const std::size_t rowBytes = inside.size() * sizeof(QRgb);
-        uchar *bits = m_bitmap.bits();
+        const std::size_t copied = inside.size() * sizeof(QRgb);
+        const qsizetype rowBytes = m_bitmap.bytesPerLine();
+        uchar *bits = m_bitmap.bits() + left * qsizetype(sizeof(QRgb));
         for (int y = top; y < bottom; ++y) {
             const std::vector<QRgb> &row = y == y1 || y == y2 - 1 ? edge : inside;
-            std::memcpy(bits + y * m_bitmap.bytesPerLine() + left * int(sizeof(QRgb)), row.data(), rowBytes);
+            std::memcpy(bits + y * rowBytes, row.data(), copied);
         }
     }
     m_changed();
@@ -63,10 +64,15 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
 void TCanvas::polyline(QPoint from, QPoint to)
 {
     const QRgb pen = toQColor(m_pen).rgb();
+    // The bitmap's measures are read once: asked for at every pixel, they
+    // cost more than the line itself.
     uchar *bits = m_bitmap.bits();
-    const auto plot = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < m_bitmap.width() && y < m_bitmap.height())
-            reinterpret_cast<QRgb *>(bits + y * m_bitmap.bytesPerLine())[x] = pen;
+    const qsizetype rowBytes = m_bitmap.bytesPerLine();
+    const auto width = unsigned(m_bitmap.width());
+    const auto height = unsigned(m_bitmap.height());
+    const auto plot = [=](int x, int y) {
+        if (unsigned(x) < width && unsigned(y) < height)
+            reinterpret_cast<QRgb *>(bits + y * rowBytes)[x] = pen;
     };
     const int dx = std::abs(to.x() - from.x());
     const int dy = -std::abs(to.y() - from.y());
