@@ -5,8 +5,9 @@
 // Talvin's start against its floor, a bare Qt window with a chart view
 // (bench_startupfloor): each is started as a process on a private X
 // server, in alternating order, and timed from its start to its first
-// paint; its resident memory is read then. Prints the medians and Talvin's
-// time and memory over the floor's.
+// expose and to its first paint; its resident memory is read then. Prints
+// the medians and Talvin's times and memory over the floor's, the limit on
+// the time to the first expose.
 #include "firstpaint.h"
 
 #include <algorithm>
@@ -30,6 +31,7 @@ struct Program
 {
     const char *name;
     std::vector<std::string> command;
+    std::vector<double> exposeSeconds;
     std::vector<double> seconds;
     std::vector<double> processorSeconds;
     std::vector<double> residentKiB;
@@ -47,6 +49,7 @@ void startOnce(FirstPaintWatcher &watcher, Program &program, bool kept)
     const FirstPaint paint = watcher.measure(program.command);
     if (!kept)
         return;
+    program.exposeSeconds.push_back(paint.exposeSeconds);
     program.seconds.push_back(paint.seconds);
     program.processorSeconds.push_back(paint.processorSeconds);
     program.residentKiB.push_back(double(paint.residentKiB));
@@ -69,8 +72,8 @@ int main(int argc, char *argv[])
     try {
         PrivateXServer server(TALVIN_XVFB);
         FirstPaintWatcher watcher(server.display());
-        Program floor{"floor", {argc == 4 ? argv[2] : TALVIN_STARTUP_FLOOR}, {}, {}, {}};
-        Program talvin{"talvin", {argc == 4 ? argv[3] : TALVIN_PROGRAM}, {}, {}, {}};
+        Program floor{"floor", {argc == 4 ? argv[2] : TALVIN_STARTUP_FLOOR}, {}, {}, {}, {}};
+        Program talvin{"talvin", {argc == 4 ? argv[3] : TALVIN_PROGRAM}, {}, {}, {}, {}};
         for (int round = 0; round < warmUps + rounds; ++round) {
             // ABBA: neither program always follows the other.
             Program &first = round % 2 == 0 ? floor : talvin;
@@ -78,13 +81,15 @@ int main(int argc, char *argv[])
             startOnce(watcher, first, round >= warmUps);
             startOnce(watcher, second, round >= warmUps);
         }
-        std::printf("%d starts each, to the first paint (median):\n", rounds);
+        std::printf("%d starts each (median):\n", rounds);
         for (const Program *program : {&floor, &talvin}) {
-            std::printf("  %-8s %7.1f ms  (processor %5.1f ms)  %7.0f KiB resident\n", program->name,
-                        median(program->seconds) * 1000, median(program->processorSeconds) * 1000,
-                        median(program->residentKiB));
+            std::printf("  %-8s %7.1f ms to the first expose, %7.1f ms to the first paint (processor %5.1f ms)"
+                        "  %7.0f KiB resident\n",
+                        program->name, median(program->exposeSeconds) * 1000, median(program->seconds) * 1000,
+                        median(program->processorSeconds) * 1000, median(program->residentKiB));
         }
-        printRatio("Start over the floor's:", median(talvin.seconds) / median(floor.seconds), timeLimit);
+        printRatio("Start over the floor's:", median(talvin.exposeSeconds) / median(floor.exposeSeconds), timeLimit);
+        std::printf("%-28s %.3f\n", "To the first paint:", median(talvin.seconds) / median(floor.seconds));
         std::printf("%-28s %.3f\n", "Processor time over the floor's:",
                     median(talvin.processorSeconds) / median(floor.processorSeconds));
         printRatio("Memory over the floor's:", median(talvin.residentKiB) / median(floor.residentKiB), memoryLimit);

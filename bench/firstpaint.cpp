@@ -175,6 +175,7 @@ FirstPaint FirstPaintWatcher::measure(const std::vector<std::string> &command)
     // Only the windows of this start count: a drawing reported late from
     // the previous program's must not end this measurement.
     std::set<xcb_window_t> windows;
+    double exposeSeconds = 0;
     const Clock::time_point start = Clock::now();
     const pid_t pid = spawnQuietly(command, environmentFor(m_display));
     pollfd connection = {xcb_get_file_descriptor(m_connection), POLLIN, 0};
@@ -186,11 +187,16 @@ FirstPaint FirstPaintWatcher::measure(const std::vector<std::string> &command)
                 const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
                 windows.insert(created->window);
                 watchNewWindow(created->window);
+            } else if (type == XCB_MAP_NOTIFY) {
+                const auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                if (exposeSeconds == 0 && windows.count(mapped->window) != 0)
+                    exposeSeconds = std::chrono::duration<double>(Clock::now() - start).count();
             } else if (type == m_damageEvent) {
                 const auto *damaged = reinterpret_cast<xcb_damage_notify_event_t *>(event);
                 if (windows.count(damaged->drawable) != 0) {
                     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-                    const FirstPaint paint{seconds, processorSeconds(pid), residentKiB(pid)};
+                    const FirstPaint paint{exposeSeconds == 0 ? seconds : exposeSeconds, seconds,
+                                           processorSeconds(pid), residentKiB(pid)};
                     endProcess(pid);
                     return paint;
                 }

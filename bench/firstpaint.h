@@ -23,11 +23,14 @@ private:
     std::string m_display;
 };
 
-// How long a program took from its start to the first picture it put in a
-// window, the processor time its threads had used by then (steadier than
-// the time on a busy machine), and its resident memory then.
+// How long a program took from its start to its first expose (the server
+// mapping its first window, which sends the program that window's first
+// Expose event) and to the first picture it put in a window, the processor
+// time its threads had used by then (steadier than the time on a busy
+// machine), and its resident memory then.
 struct FirstPaint
 {
+    double exposeSeconds;
     double seconds;
     double processorSeconds;
     long residentKiB;
