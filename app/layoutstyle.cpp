@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layoutstyle.h"
 
+#include "widgets/resourceimage.h"
+
+#include <QPixmapCache>
+
 // Liberation Sans narrowed to 95 % writes the captions in the widths the
 // layout was drawn for ("Longueurs d'ondes (nm)" in 113 pixels).
 QFont windowFont()
@@ -70,14 +74,19 @@ QPalette windowPalette()
     return palette;
 }
 
-// Named as PNG, each picture is read without Qt first asking every image
-// plug-in whether the file is its own, which loads them all; a QPixmap read
-// from a file is kept in QPixmapCache, so the window's icon and the
-// application's are decoded once.
+// The window's icon and the application's share their pictures through
+// QPixmapCache, so that each is decoded once.
 QIcon talvinIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap(QStringLiteral(":/talvin-%1.png").arg(size), "PNG"));
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral(":/talvin-%1.png").arg(size);
+        QPixmap picture;
+        if (!QPixmapCache::find(path, &picture)) {
+            picture = QPixmap::fromImage(widgets::readResourceImage(path, "png"));
+            QPixmapCache::insert(path, picture);
+        }
+        icon.addPixmap(picture);
+    }
     return icon;
 }

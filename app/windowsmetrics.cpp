@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowsmetrics.h"
 
+#include "widgets/deferredicon.h"
 #include "widgets/zoom.h"
+
+#include <QPointer>
+#include <QWidget>
 
 // A zoomed control's frames, indicators and spacings grow with its font.
 int WindowsMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
@@ -23,4 +27,18 @@ int WindowsMetricsStyle::designMetric(PixelMetric metric, const QStyleOption *op
     default:
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
+}
+
+// Made when first drawn, so that no image plug-in is loaded before the
+// window shows for an icon seldom seen. An icon chosen by an option is made
+// at once: the option does not outlive the call.
+QIcon WindowsMetricsStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (option)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    // Either may be gone by the time the icon is drawn.
+    auto *style = const_cast<WindowsMetricsStyle *>(this);
+    return widgets::deferredIcon([style = QPointer(style), icon, widget = QPointer(const_cast<QWidget *>(widget))]() {
+        return style ? style->QProxyStyle::standardIcon(icon, nullptr, widget) : QIcon();
+    });
 }

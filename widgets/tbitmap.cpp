@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tbitmap.h"
 
+#include "resourceimage.h"
+
 #include <QFile>
 
 namespace widgets {
@@ -19,7 +21,8 @@ TBitmap::TBitmap(QImage picture, QImage sharper)
 TBitmap TBitmap::fromResource(const QString &name)
 {
     const QString sharper = QStringLiteral(":/%1@2x.bmp").arg(name);
-    return TBitmap(QImage(QStringLiteral(":/%1.bmp").arg(name)), QFile::exists(sharper) ? QImage(sharper) : QImage());
+    return TBitmap(readResourceImage(QStringLiteral(":/%1.bmp").arg(name), "bmp"),
+                   QFile::exists(sharper) ? readResourceImage(sharper, "bmp") : QImage());
 }
 
 }

@@ -18,6 +18,8 @@
 #include "widgets/tupdown.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QProxyStyle>
 #include <QMenuBar>
 #include <QFile>
 #include <QtEndian>
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void init() { m_form = buildForm(); }
     void cleanup() { m_form.reset(); }
 
+    // First: it needs a process in which nothing has been painted yet.
+    void windowIsBuiltWithoutImagePlugins();
     void windowFrame();
     void controlPlacement_data();
     void controlPlacement();
@@ -66,6 +70,24 @@ private:
 
     std::unique_ptr<TForm1> m_form;
 };
+
+// Qt loads every image plug-in the first time it guesses a picture's
+// format; the window's own pictures, and the icons the style lends the
+// menu bar, are read without guessing, so none is loaded before the first
+// paint. The menu bar's icon is still the style's once drawn.
+void TestMainWindow::windowIsBuiltWithoutImagePlugins()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QVERIFY(!maps.readAll().contains("/imageformats/"));
+
+    const auto *extension = m_form->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(extension);
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    const QIcon expected = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    QCOMPARE(extension->icon().pixmap(QSize(16, 16)).toImage(), expected.pixmap(QSize(16, 16)).toImage());
+}
 
 void TestMainWindow::windowFrame()
 {

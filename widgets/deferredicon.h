@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QIcon>
+
+#include <functional>
+
+namespace widgets {
+
+// An icon made the first time it is drawn or looked into. A style's own
+// icons are read from files whose format Qt guesses, which loads every
+// image plug-in; a menu bar asks for one as it is made, for a button shown
+// only when the bar is too narrow for its menus.
+QIcon deferredIcon(std::function<QIcon()> make);
+
+}
