@@ -15,6 +15,9 @@ struct Overloaded : Painters...
 {
     using Painters::operator()...;
 };
+// Clang 14 does not yet deduce an aggregate's arguments by itself.
+template<class... Painters>
+Overloaded(Painters...) -> Overloaded<Painters...>;
 
 QRect reach(const DrawingList::Item &item)
 {

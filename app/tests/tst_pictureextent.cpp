@@ -389,7 +389,11 @@ void TestPictureExtent::fontsNameTheDrawnFamily()
     pictures::savePicture(pictureOf(which), file);
     const QList<std::pair<QString, bool>> fonts = pdfFonts(file);
     QVERIFY(!fonts.isEmpty());
-    for (const auto &[name, embedded] : fonts) {
+    for (const auto &font : fonts) {
+        // Named, not bound, so that the lambda can take it: Clang 14 does
+        // not capture structured bindings.
+        const QString &name = font.first;
+        const bool embedded = font.second;
         QVERIFY2(std::any_of(drawn.begin(), drawn.end(),
                              [&name](const QString &family) { return name.contains(QString(family).remove(QLatin1Char(' '))); }),
                  qPrintable(name));

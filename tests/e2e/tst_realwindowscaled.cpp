@@ -33,8 +33,6 @@ constexpr int scale = 2;
 constexpr QSize screenSize(2048, 1536);
 constexpr int screenSettledMs = 10000;
 
-const QColor cyan(0, 255, 255);
-
 QString shotPath(const char *name)
 {
     return QStringLiteral(TALVIN_E2E_SHOTS "/scaled-%1.png").arg(QLatin1String(name));
