@@ -60,7 +60,10 @@ void sweepDescribed(const chart::SweepControls &controls, widgets::TChart &chart
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were; curves cut by a wavelength without a solution are
     // said as far as they go.
-    if (sweep.curves)
-        widgets::describeGraphic(chart, describeChart(inputs.deviationChosen, *sweep.curves, state));
+    if (sweep.curves) {
+        widgets::describeGraphic(chart, [curves = *sweep.curves, deviationChosen = inputs.deviationChosen, state]() {
+            return describeChart(deviationChosen, curves, state);
+        });
+    }
     chart::showIncidenceSweep(sweep, controls);
 }

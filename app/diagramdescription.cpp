@@ -5,6 +5,7 @@
 #include "raynames.h"
 #include "rayworkingview.h"
 #include "talvin1.h"
+#include "workingtext.h"
 
 #include "optics/errors.h"
 #include "widgets/accessiblegraphic.h"
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -40,13 +42,13 @@ QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
 
 }
 
-QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
-                           const optics::CalcState &state, const QStringList &workings)
+QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationChosen, const optics::CalcState &state,
+                           const QStringList &workings)
 {
     if (!diagram.incident)
         return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
     QStringList sentences{DiagramDescription::tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
-    const QString quantity = quantityName(inputs.deviationChosen);
+    const QString quantity = quantityName(deviationChosen);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
         sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
                                                 diagram.diffracted[i].caption));
@@ -63,12 +65,14 @@ void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab
                           optics::CalcState &state)
 {
     const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
-    const diagrams::RayDiagram diagram = diagrams::computeRayDiagram(layout, inputs, state);
+    const auto diagram = std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(layout, inputs, state));
     tab.working->show(diagram);
-    widgets::describeGraphic(*tab.drawing, describeRayDiagram(diagram, inputs, state, tab.working->texts()));
+    widgets::describeGraphic(*tab.drawing, [diagram, deviationChosen = inputs.deviationChosen, state]() {
+        return describeRayDiagram(*diagram, deviationChosen, state, workingTexts(diagram->workings));
+    });
     // Only the labels the new diagram reaches change; the others keep the
     // ray they were showing.
-    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
+    for (std::size_t i = 0; i < diagram->diffracted.size(); ++i)
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wavelengthOf(state, i)));
-    diagrams::showRayDiagram(diagram, controls);
+    diagrams::showRayDiagram(*diagram, controls);
 }

@@ -12,8 +12,8 @@ struct RayTab;
 // labels write it; after a failure, why the rays stop there; then the
 // working behind each ray's angle, as written for it. The state is the one
 // the diagram was computed into.
-QString describeRayDiagram(const diagrams::RayDiagram &diagram, const diagrams::RayDiagramInputs &inputs,
-                           const optics::CalcState &state, const QStringList &workings);
+QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationChosen, const optics::CalcState &state,
+                           const QStringList &workings);
 
 // The whole recomputation of one tab (read, compute into the state, show),
 // with the drawing's description, the labels' names and the rays' workings

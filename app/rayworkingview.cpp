@@ -29,22 +29,31 @@ RayWorkingView::RayWorkingView(widgets::TImage &drawing, const std::array<widget
         label->installEventFilter(this);
 }
 
-void RayWorkingView::show(const diagrams::RayDiagram &diagram)
+void RayWorkingView::show(std::shared_ptr<const diagrams::RayDiagram> diagram)
 {
-    m_rays = diagram.diffracted;
-    m_texts = workingTexts(diagram.workings);
+    m_diagram = std::move(diagram);
+    m_texts.reset();
+}
+
+const QStringList &RayWorkingView::texts() const
+{
+    if (!m_texts)
+        m_texts = m_diagram ? workingTexts(m_diagram->workings) : QStringList();
+    return *m_texts;
 }
 
 QString RayWorkingView::textAt(QPoint at) const
 {
-    const std::optional<std::size_t> ray = diagrams::rayNear(m_rays, at, rayReach);
-    return ray ? m_texts.value(qsizetype(*ray)) : QString();
+    if (!m_diagram)
+        return QString();
+    const std::optional<std::size_t> ray = diagrams::rayNear(m_diagram->diffracted, at, rayReach);
+    return ray ? texts().value(qsizetype(*ray)) : QString();
 }
 
 QString RayWorkingView::textOf(const QObject *label) const
 {
     const auto found = std::find(m_labels.begin(), m_labels.end(), label);
-    return found == m_labels.end() ? QString() : m_texts.value(found - m_labels.begin());
+    return found == m_labels.end() ? QString() : texts().value(found - m_labels.begin());
 }
 
 // Shown by hand rather than as the controls' tool tips, which assistive

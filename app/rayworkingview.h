@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <array>
+#include <memory>
+#include <optional>
 
 namespace widgets {
 class TImage;
@@ -22,10 +24,10 @@ public:
     RayWorkingView(widgets::TImage &drawing, const std::array<widgets::TLabel *, 3> &labels);
 
     // Takes the new diagram's workings; the labels it does not reach lose
-    // theirs.
-    void show(const diagrams::RayDiagram &diagram);
+    // theirs. They are written when first shown or copied.
+    void show(std::shared_ptr<const diagrams::RayDiagram> diagram);
 
-    const QStringList &texts() const { return m_texts; }
+    const QStringList &texts() const;
     // What a point of the drawing shows: the working of the ray through it,
     // or nothing.
     QString textAt(QPoint at) const;
@@ -39,6 +41,6 @@ protected:
 private:
     widgets::TImage &m_drawing;
     std::array<widgets::TLabel *, 3> m_labels;
-    std::vector<diagrams::ShownRay> m_rays;
-    QStringList m_texts;
+    std::shared_ptr<const diagrams::RayDiagram> m_diagram;
+    mutable std::optional<QStringList> m_texts;
 };

@@ -5,8 +5,50 @@
 
 namespace widgets {
 
-void describeGraphic(QWidget &control, const QString &description)
+namespace {
+
+// The description a graphic is to have, kept until it is asked for.
+class PendingDescription : public QObject
 {
+    Q_OBJECT
+
+public:
+    explicit PendingDescription(QWidget &control)
+        : QObject(&control)
+    {
+    }
+
+    std::function<QString()> describe;
+};
+
+PendingDescription *pendingOf(const QWidget &control)
+{
+    return control.findChild<PendingDescription *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void writePending(QWidget &control)
+{
+    PendingDescription *pending = pendingOf(control);
+    if (pending && pending->describe)
+        control.setAccessibleDescription(std::exchange(pending->describe, nullptr)());
+}
+
+}
+
+void describeGraphic(QWidget &control, std::function<QString()> describe)
+{
+    if (!QAccessible::isActive()) {
+        PendingDescription *pending = pendingOf(control);
+        if (!pending)
+            pending = new PendingDescription(control);
+        pending->describe = std::move(describe);
+        return;
+    }
+    // Written now, a description left pending from before would later
+    // overwrite it.
+    if (PendingDescription *pending = pendingOf(control))
+        pending->describe = nullptr;
+    const QString description = describe();
     if (description == control.accessibleDescription())
         return;
     control.setAccessibleDescription(description);
@@ -19,4 +61,13 @@ AccessibleGraphic::AccessibleGraphic(QWidget *control)
 {
 }
 
+QString AccessibleGraphic::text(QAccessible::Text kind) const
+{
+    if (kind == QAccessible::Description)
+        writePending(*widget());
+    return QAccessibleWidget::text(kind);
 }
+
+}
+
+#include "accessiblegraphic.moc"
