@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessiblegraphic.h"
 
+#include "tapplication.h"
+
 #include <QWidget>
 
 namespace widgets {
@@ -26,11 +28,16 @@ PendingDescription *pendingOf(const QWidget &control)
     return control.findChild<PendingDescription *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// Asked for by assistive technology from Qt's event loop: a failure while
+// writing is reported there.
 void writePending(QWidget &control)
 {
     PendingDescription *pending = pendingOf(control);
-    if (pending && pending->describe)
-        control.setAccessibleDescription(std::exchange(pending->describe, nullptr)());
+    if (!pending || !pending->describe)
+        return;
+    TApplication::instance().runReported([&control, describe = std::exchange(pending->describe, nullptr)]() {
+        control.setAccessibleDescription(describe());
+    });
 }
 
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/guitestmain.h"
+#include "tests/support/reportspy.h"
 
 #include "widgets/accessiblegraphic.h"
 
 #include <QWidget>
+
+#include <stdexcept>
 
 using namespace widgets;
 
@@ -15,6 +18,7 @@ class TestAccessibleGraphic : public QObject
 
 private Q_SLOTS:
     void describedWhenAskedWhileNobodyListens();
+    void failureWhileDescribingIsReported();
 };
 
 // Each recompute gives a new description; only the last is ever written,
@@ -38,6 +42,22 @@ void TestAccessibleGraphic::describedWhenAskedWhileNobodyListens()
     QCOMPARE(graphic.text(QAccessible::Description), QStringLiteral("second"));
     QCOMPARE(graphic.text(QAccessible::Description), QStringLiteral("second"));
     QCOMPARE(made, QStringList{QStringLiteral("second")});
+}
+
+// The reader asks from Qt's event loop, which no exception may cross: a
+// failure is reported once, and the graphic keeps what it said.
+void TestAccessibleGraphic::failureWhileDescribingIsReported()
+{
+    ReportSpy reports;
+    QWidget drawing;
+    AccessibleGraphic graphic(&drawing);
+    describeGraphic(drawing, []() { return QStringLiteral("before"); });
+    QCOMPARE(graphic.text(QAccessible::Description), QStringLiteral("before"));
+
+    describeGraphic(drawing, []() -> QString { throw std::runtime_error("Pas de description"); });
+    QCOMPARE(graphic.text(QAccessible::Description), QStringLiteral("before"));
+    QCOMPARE(graphic.text(QAccessible::Description), QStringLiteral("before"));
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Pas de description.")});
 }
 
 TALVIN_GUI_TEST_MAIN(TestAccessibleGraphic)
