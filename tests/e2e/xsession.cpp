@@ -172,9 +172,18 @@ bool XSession::run(const QString &program, const QStringList &arguments, int tim
     return true;
 }
 
+// Under heavy load an xdotool run now and then cannot open a display that
+// the runs before and after it reach; it is then made again.
 bool XSession::xdotool(const QStringList &arguments, int timeoutMs, QString *output)
 {
-    return run(m_tools.xdotool, arguments, timeoutMs, output);
+    constexpr int attempts = 10;
+    for (int attempt = 1;; ++attempt) {
+        if (run(m_tools.xdotool, arguments, timeoutMs, output))
+            return true;
+        if (!m_lastError.contains(QLatin1String("Can't open display")) || attempt == attempts)
+            return false;
+        QThread::msleep(50);
+    }
 }
 
 // A search fails with an X error when it meets a window that is being
