@@ -5,7 +5,6 @@
 #include "raynames.h"
 #include "rayworkingview.h"
 #include "talvin1.h"
-#include "workingtext.h"
 
 #include "optics/errors.h"
 #include "widgets/accessiblegraphic.h"
@@ -65,10 +64,14 @@ void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab
                           optics::CalcState &state)
 {
     const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
-    const auto diagram = std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(layout, inputs, state));
+    const auto diagram =
+        std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(layout, inputs, state));
     tab.working->show(diagram);
-    widgets::describeGraphic(*tab.drawing, [diagram, deviationChosen = inputs.deviationChosen, state]() {
-        return describeRayDiagram(*diagram, deviationChosen, state, workingTexts(diagram->workings));
+    // The working view holds this diagram for as long as the description
+    // can be asked for: both follow every recompute.
+    widgets::describeGraphic(*tab.drawing, [diagram, deviationChosen = inputs.deviationChosen, state,
+                                            working = tab.working]() {
+        return describeRayDiagram(*diagram, deviationChosen, state, working->texts());
     });
     // Only the labels the new diagram reaches change; the others keep the
     // ray they were showing.

@@ -37,8 +37,8 @@ QIcon WindowsMetricsStyle::standardIcon(StandardPixmap icon, const QStyleOption 
     if (option)
         return QProxyStyle::standardIcon(icon, option, widget);
     // Either may be gone by the time the icon is drawn.
-    auto *style = const_cast<WindowsMetricsStyle *>(this);
-    return widgets::deferredIcon([style = QPointer(style), icon, widget = QPointer(const_cast<QWidget *>(widget))]() {
-        return style ? style->QProxyStyle::standardIcon(icon, nullptr, widget) : QIcon();
+    return widgets::deferredIcon([base = QPointer(baseStyle()), icon,
+                                  widget = QPointer(const_cast<QWidget *>(widget))]() {
+        return base ? base->standardIcon(icon, nullptr, widget) : QIcon();
     });
 }

@@ -3,8 +3,6 @@
 
 #include "resourceimage.h"
 
-#include <QFile>
-
 namespace widgets {
 
 TBitmap::TBitmap(QImage picture)
@@ -20,9 +18,9 @@ TBitmap::TBitmap(QImage picture, QImage sharper)
 
 TBitmap TBitmap::fromResource(const QString &name)
 {
-    const QString sharper = QStringLiteral(":/%1@2x.bmp").arg(name);
+    // A picture without a sharper one gives a null image for it.
     return TBitmap(readResourceImage(QStringLiteral(":/%1.bmp").arg(name), "bmp"),
-                   QFile::exists(sharper) ? readResourceImage(sharper, "bmp") : QImage());
+                   readResourceImage(QStringLiteral(":/%1@2x.bmp").arg(name), "bmp"));
 }
 
 }
