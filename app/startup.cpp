@@ -8,7 +8,6 @@
 #include "widgets/tapplication.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QToolTip>
 
 namespace {
@@ -20,11 +19,19 @@ const QString desktopId = QStringLiteral("org.talvin.Talvin");
 void prepareApplication(widgets::TApplication &application)
 {
     application.setTitle(QCoreApplication::translate("Startup", "Talvins"));
+    application.setIcon(talvinIcon());
     application.setMessageReader(failureMessage);
     QCoreApplication::setApplicationName(desktopId);
     QGuiApplication::setDesktopFileName(desktopId);
-    QApplication::setWindowIcon(talvinIcon());
     QToolTip::setPalette(windowPalette());
     installFontSubstitutions();
     QApplication::setStyle(new WindowsMetricsStyle);
+}
+
+// Qt gives a window the application's icon when it makes the window, and
+// its own right after: set before the main window is made, the application's
+// icon would send the X server its six sizes twice before the window shows.
+void giveApplicationIcon(const widgets::TApplication &application)
+{
+    QApplication::setWindowIcon(application.icon());
 }

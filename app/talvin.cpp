@@ -23,6 +23,7 @@ int main(int argc, char *argv[])
     window.Zoom->setPercent(rememberedZoomPercent());
     placeOnItsScreen(&window);
     window.show();
+    giveApplicationIcon(application);
     const int status = QApplication::exec();
     rememberZoomPercent(window.Zoom->percent());
     return status;

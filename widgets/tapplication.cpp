@@ -54,6 +54,8 @@ void TApplication::handleException(const std::exception &error) noexcept
         return;
     }
     QMessageBox box(QMessageBox::Critical, m_title, text, QMessageBox::Ok, QApplication::activeWindow());
+    if (!m_icon.isNull())
+        box.setWindowIcon(m_icon);
     box.exec();
 }
 

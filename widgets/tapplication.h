@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QIcon>
 #include <QLocale>
 #include <QObject>
 #include <QString>
@@ -10,9 +11,9 @@
 
 namespace widgets {
 
-// The application object: its title, the standard error report, the user's
-// decimal separator and the opening of web addresses. One instance lives
-// beside the QApplication for the whole run.
+// The application object: its title and icon, the standard error report,
+// the user's decimal separator and the opening of web addresses. One
+// instance lives beside the QApplication for the whole run.
 class TApplication : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,10 @@ public:
 
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
+    // The icon of the reports, as the title is their title; a report made
+    // before Qt has an application icon carries it too.
+    QIcon icon() const { return m_icon; }
+    void setIcon(const QIcon &icon) { m_icon = icon; }
 
     // Runs code that Qt called into. An error escaping it is reported here
     // and goes no further: no exception may cross a Qt frame.
@@ -71,6 +76,7 @@ private:
     static void cancelMouseCapture();
 
     QString m_title;
+    QIcon m_icon;
     QString m_decimalSeparator;
     QLocale m_numberLocale;
     ErrorSink m_errorSink;

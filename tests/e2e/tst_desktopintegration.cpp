@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program as a desktop meets it, in a real X server: the window class
-// its launcher names, its look under a dark theme, the chart's numbers under
-// the user's regional settings, its command line with and without a display.
+// its launcher names, the icon its window carries, its look under a dark
+// theme, the chart's numbers under the user's regional settings, its command
+// line with and without a display.
 
 #include "formmap.h"
 #include "imagecompare.h"
@@ -20,9 +21,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <locale.h>
@@ -92,6 +95,7 @@ private Q_SLOTS:
     void cleanup();
 
     void windowClassIsTheLaunchersStartupWMClass();
+    void windowIconReachesTheDesktopInEverySize();
     void darkThemeLooksLikeThePlainOne();
     void chartNumbersFollowTheRegionalSettings_data();
     void chartNumbersFollowTheRegionalSettings();
@@ -124,9 +128,9 @@ QString TestDesktopIntegration::shotPath(const QString &name)
 void TestDesktopIntegration::initTestCase()
 {
     QVERIFY2(found(QStringLiteral(TALVIN_XVFB)) && found(QStringLiteral(TALVIN_XDOTOOL))
-                 && found(QStringLiteral(TALVIN_IMPORT)),
-             "Xvfb, xdotool or ImageMagick's import was missing when the build was configured: "
-             "install xvfb, xdotool and imagemagick (scripts/prepare does) and configure again");
+                 && found(QStringLiteral(TALVIN_IMPORT)) && found(QStringLiteral(TALVIN_XPROP)),
+             "Xvfb, xdotool, ImageMagick's import or xprop was missing when the build was configured: "
+             "install xvfb, xdotool, imagemagick and x11-utils (scripts/prepare does) and configure again");
     QVERIFY(QDir().mkpath(shotsFolder()));
     m_map = std::make_unique<FormMap>();
     QVERIFY2(m_map->reports().reports().isEmpty(), qPrintable(m_map->reports().texts().join(QLatin1Char('\n'))));
@@ -179,6 +183,35 @@ void TestDesktopIntegration::windowClassIsTheLaunchersStartupWMClass()
         m_session->windowsOfClass(QLatin1Char('^') + QRegularExpression::escape(windowClass) + QLatin1Char('$'));
     QVERIFY2(windows, qPrintable(m_session->lastError()));
     QVERIFY2(windows->contains(m_windowId), qPrintable(windows->join(QLatin1Char(' '))));
+}
+
+// The window manager finds on the window every size of the program's icon,
+// each with the icon's own pixels (_NET_WM_ICON: width, height, then the
+// rows of unpremultiplied ARGB, for each size).
+void TestDesktopIntegration::windowIconReachesTheDesktopInEverySize()
+{
+    const QString problem = startProgram(QStringLiteral("window-icon"), {});
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const std::optional<std::vector<quint32>> numbers =
+        m_session->windowNumbers(QStringLiteral(TALVIN_XPROP), m_windowId, QStringLiteral("_NET_WM_ICON"));
+    QVERIFY2(numbers, qPrintable(m_session->lastError()));
+
+    const QIcon icon = m_map->form().windowIcon();
+    QList<QSize> sent;
+    for (std::size_t at = 0; at + 2 <= numbers->size();) {
+        const QSize size(int((*numbers)[at]), int((*numbers)[at + 1]));
+        at += 2;
+        const auto pixels = std::size_t(size.width()) * std::size_t(size.height());
+        QVERIFY2(at + pixels <= numbers->size(), "the icon property ends inside a picture");
+        QImage picture(size, QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            std::copy_n(numbers->begin() + std::ptrdiff_t(at) + std::ptrdiff_t(y) * size.width(), size.width(),
+                        reinterpret_cast<quint32 *>(picture.scanLine(y)));
+        at += pixels;
+        QCOMPARE(picture, icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
+        sent.append(size);
+    }
+    QCOMPARE(sent, icon.availableSizes());
 }
 
 // Under GTK's dark Adwaita theme every pixel of the window is as it is

@@ -172,18 +172,54 @@ bool XSession::run(const QString &program, const QStringList &arguments, int tim
     return true;
 }
 
-// Under heavy load an xdotool run now and then cannot open a display that
+// Under heavy load an X client run now and then cannot open a display that
 // the runs before and after it reach; it is then made again.
-bool XSession::xdotool(const QStringList &arguments, int timeoutMs, QString *output)
+bool XSession::runClient(const QString &program, const QStringList &arguments, int timeoutMs, QString *output)
 {
     constexpr int attempts = 10;
     for (int attempt = 1;; ++attempt) {
-        if (run(m_tools.xdotool, arguments, timeoutMs, output))
+        if (run(program, arguments, timeoutMs, output))
             return true;
-        if (!m_lastError.contains(QLatin1String("Can't open display")) || attempt == attempts)
+        const bool noDisplay = m_lastError.contains(QLatin1String("Can't open display"))
+                               || m_lastError.contains(QLatin1String("unable to open display"));
+        if (!noDisplay || attempt == attempts)
             return false;
         QThread::msleep(50);
     }
+}
+
+bool XSession::xdotool(const QStringList &arguments, int timeoutMs, QString *output)
+{
+    return runClient(m_tools.xdotool, arguments, timeoutMs, output);
+}
+
+std::optional<std::vector<quint32>> XSession::windowNumbers(const QString &xprop, const QString &windowId,
+                                                            const QString &property)
+{
+    // -len: xprop reads at most 250,000 bytes of a property unless told.
+    QString shown;
+    if (!runClient(xprop, {QStringLiteral("-len"), QStringLiteral("100000000"), QStringLiteral("-id"), windowId,
+                           QStringLiteral("-notype"), QStringLiteral("-f"), property, QStringLiteral("32c"),
+                           QStringLiteral("=$0+\n"), property},
+                   5000, &shown))
+        return std::nullopt;
+    // "NAME=1, 2, 3"; "NAME:  not found." when the window has none.
+    const QString prefix = property + QLatin1Char('=');
+    shown = shown.trimmed();
+    if (!shown.startsWith(prefix)) {
+        fail(QStringLiteral("xprop: %1").arg(shown));
+        return std::nullopt;
+    }
+    std::vector<quint32> numbers;
+    for (const QString &field : shown.mid(prefix.size()).split(QLatin1Char(','))) {
+        bool read = false;
+        numbers.push_back(field.trimmed().toUInt(&read));
+        if (!read) {
+            fail(QStringLiteral("xprop gave '%1' in %2").arg(field, property));
+            return std::nullopt;
+        }
+    }
+    return numbers;
 }
 
 // A search fails with an X error when it meets a window that is being

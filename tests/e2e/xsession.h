@@ -68,6 +68,10 @@ public:
     std::optional<QStringList> windowsNamed(const QString &namePattern);
     std::optional<QStringList> windowsOfClass(const QString &classPattern);
     bool focusWindow(const QString &windowId);
+    // A property of the window as the 32-bit numbers it holds, read as the
+    // window manager reads it, with xprop at that path.
+    std::optional<std::vector<quint32>> windowNumbers(const QString &xprop, const QString &windowId,
+                                                      const QString &property);
 
     struct Window
     {
@@ -97,6 +101,7 @@ public:
 
 private:
     bool xdotool(const QStringList &arguments, int timeoutMs = 5000, QString *output = nullptr);
+    bool runClient(const QString &program, const QStringList &arguments, int timeoutMs, QString *output);
     std::optional<QStringList> visibleWindows(const QString &criterion, const QString &pattern);
     bool run(const QString &program, const QStringList &arguments, int timeoutMs, QString *output);
     QProcessEnvironment clientEnvironment() const;

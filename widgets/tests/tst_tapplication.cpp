@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/dialoganswers.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
@@ -6,7 +7,10 @@
 #include "widgets/tapplication.h"
 
 #include <QDesktopServices>
+#include <QDialog>
 #include <QEvent>
+#include <QMessageBox>
+#include <QPixmap>
 #include <QToolButton>
 #include <QUrl>
 
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void reportText();
     void errorReachesTheReportOnce();
     void reportReleasesAHeldButton();
+    void reportCarriesTheIcon();
     void installedReaderGivesTheWholeMessage();
 
     void decimalSeparatorAtStartUp();
@@ -154,6 +159,36 @@ void TestTApplication::reportReleasesAHeldButton()
     QCOMPARE(reports.reports().size(), 1);
     QVERIFY(!arrow.isDown());
     QTest::mouseRelease(&arrow, Qt::LeftButton);
+}
+
+// At start-up Qt has no application icon yet: the report carries the
+// program's all the same.
+void TestTApplication::reportCarriesTheIcon()
+{
+    QVERIFY(QApplication::windowIcon().isNull());
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    TApplication &application = TApplication::instance();
+    application.setIcon(QIcon(red));
+    const TApplication::ErrorSink testSink = application.errorSink();
+    application.setErrorSink({});
+    QString caption;
+    QString text;
+    QImage icon;
+    checks::whenDialogOpens([&](QDialog &box) {
+        caption = box.windowTitle();
+        text = static_cast<QMessageBox &>(box).text();
+        icon = box.windowIcon().pixmap(16, 16).toImage();
+        box.accept();
+    });
+    const bool ran = application.runReported([]() { throw std::runtime_error("Angle hors limites"); });
+    application.setErrorSink(testSink);
+    application.setIcon({});
+
+    QVERIFY(!ran);
+    QCOMPARE(caption, QStringLiteral("Talvin"));
+    QCOMPARE(text, QStringLiteral("Angle hors limites."));
+    QCOMPARE(icon, red.toImage());
 }
 
 // ctest runs the GUI tests with LC_NUMERIC=fr_FR.UTF-8.
