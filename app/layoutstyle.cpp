@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layoutstyle.h"
 
+#include "widgets/deferredicon.h"
 #include "widgets/resourceimage.h"
 
 #include <QPixmapCache>
+
+#include <array>
 
 // Liberation Sans narrowed to 95 % writes the captions in the widths the
 // layout was drawn for ("Longueurs d'ondes (nm)" in 113 pixels).
@@ -74,19 +77,27 @@ QPalette windowPalette()
     return palette;
 }
 
-// The window's icon and the application's share their pictures through
-// QPixmapCache, so that each is decoded once.
+// Decoded when first drawn, not when given to a window: its pictures are
+// wanted only once the window is on the screen. The window's icon and the
+// application's share them through QPixmapCache, so that each is decoded
+// once.
 QIcon talvinIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/talvin-%1.png").arg(size);
-        QPixmap picture;
-        if (!QPixmapCache::find(path, &picture)) {
-            picture = QPixmap::fromImage(widgets::readResourceImage(path, "png"));
-            QPixmapCache::insert(path, picture);
+    constexpr std::array<int, 6> sizes = {16, 32, 48, 64, 128, 256};
+    QList<QSize> drawn;
+    for (int size : sizes)
+        drawn.append(QSize(size, size));
+    return widgets::deferredIcon([sizes]() {
+        QIcon icon;
+        for (int size : sizes) {
+            const QString path = QStringLiteral(":/talvin-%1.png").arg(size);
+            QPixmap picture;
+            if (!QPixmapCache::find(path, &picture)) {
+                picture = QPixmap::fromImage(widgets::readResourceImage(path, "png"));
+                QPixmapCache::insert(path, picture);
+            }
+            icon.addPixmap(picture);
         }
-        icon.addPixmap(picture);
-    }
-    return icon;
+        return icon;
+    }, drawn);
 }

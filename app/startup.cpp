@@ -27,11 +27,3 @@ void prepareApplication(widgets::TApplication &application)
     installFontSubstitutions();
     QApplication::setStyle(new WindowsMetricsStyle);
 }
-
-// Qt gives a window the application's icon when it makes the window, and
-// its own right after: set before the main window is made, the application's
-// icon would send the X server its six sizes twice before the window shows.
-void giveApplicationIcon(const widgets::TApplication &application)
-{
-    QApplication::setWindowIcon(application.icon());
-}

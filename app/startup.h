@@ -8,7 +8,3 @@ class TApplication;
 // What the program sets up before it builds its window: title, icon of the
 // reports, identity on the desktop, fonts.
 void prepareApplication(widgets::TApplication &application);
-
-// The application's icon, for every window made after the main one, which
-// has its own.
-void giveApplicationIcon(const widgets::TApplication &application);

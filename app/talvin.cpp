@@ -7,6 +7,7 @@
 #include "windowplacement.h"
 #include "windowzoom.h"
 
+#include "widgets/iconafterfirstframe.h"
 #include "widgets/tapplication.h"
 
 #include <QApplication>
@@ -22,8 +23,7 @@ int main(int argc, char *argv[])
     TForm1 window;
     window.Zoom->setPercent(rememberedZoomPercent());
     placeOnItsScreen(&window);
-    window.show();
-    giveApplicationIcon(application);
+    widgets::showBeforeIcon(window, application.icon());
     const int status = QApplication::exec();
     rememberZoomPercent(window.Zoom->percent());
     return status;

@@ -12,8 +12,9 @@ namespace {
 class DeferredIconEngine : public QIconEngine
 {
 public:
-    explicit DeferredIconEngine(std::function<QIcon()> make)
+    DeferredIconEngine(std::function<QIcon()> make, std::optional<QList<QSize>> sizes)
         : m_make(std::move(make))
+        , m_sizes(std::move(sizes))
     {
     }
 
@@ -37,12 +38,15 @@ public:
         return icon().actualSize(size, mode, state);
     }
 
+    // The pictures are those of the normal mode and the off state.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
+        if (m_sizes && mode == QIcon::Normal && state == QIcon::Off)
+            return *m_sizes;
         return icon().availableSizes(mode, state);
     }
 
-    bool isNull() override { return icon().isNull(); }
+    bool isNull() override { return m_sizes ? m_sizes->isEmpty() : icon().isNull(); }
 
     QString key() const override { return QStringLiteral("deferred"); }
 
@@ -57,6 +61,7 @@ private:
     }
 
     std::function<QIcon()> m_make;
+    std::optional<QList<QSize>> m_sizes;
     std::optional<QIcon> m_icon;
 };
 
@@ -64,7 +69,12 @@ private:
 
 QIcon deferredIcon(std::function<QIcon()> make)
 {
-    return QIcon(new DeferredIconEngine(std::move(make)));
+    return QIcon(new DeferredIconEngine(std::move(make), std::nullopt));
+}
+
+QIcon deferredIcon(std::function<QIcon()> make, QList<QSize> sizes)
+{
+    return QIcon(new DeferredIconEngine(std::move(make), std::move(sizes)));
 }
 
 }

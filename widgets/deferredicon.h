@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QList>
+#include <QSize>
 
 #include <functional>
 
@@ -12,5 +14,10 @@ namespace widgets {
 // image plug-in; a menu bar asks for one as it is made, for a button shown
 // only when the bar is too narrow for its menus.
 QIcon deferredIcon(std::function<QIcon()> make);
+
+// The same, for an icon whose pictures are known to be of those sizes:
+// asked only whether it is null or which sizes it has, it is not made. A
+// window asks both when it is given the icon.
+QIcon deferredIcon(std::function<QIcon()> make, QList<QSize> sizes);
 
 }

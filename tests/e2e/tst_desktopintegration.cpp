@@ -17,6 +17,7 @@
 #include "widgets/tedit.h"
 #include "widgets/tpagecontrol.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ using e2e::XSession;
 namespace {
 
 constexpr int screenSettledMs = 10000;
+constexpr int iconGivenMs = 5000;
 
 const QColor cyan(0, 255, 255);
 
@@ -187,13 +189,18 @@ void TestDesktopIntegration::windowClassIsTheLaunchersStartupWMClass()
 
 // The window manager finds on the window every size of the program's icon,
 // each with the icon's own pixels (_NET_WM_ICON: width, height, then the
-// rows of unpremultiplied ARGB, for each size).
+// rows of unpremultiplied ARGB, for each size), once it is on the screen.
 void TestDesktopIntegration::windowIconReachesTheDesktopInEverySize()
 {
     const QString problem = startProgram(QStringLiteral("window-icon"), {});
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const std::optional<std::vector<quint32>> numbers =
-        m_session->windowNumbers(QStringLiteral(TALVIN_XPROP), m_windowId, QStringLiteral("_NET_WM_ICON"));
+    // The icon follows the first frame.
+    std::optional<std::vector<quint32>> numbers;
+    const QDeadlineTimer deadline(iconGivenMs);
+    while (!(numbers = m_session->windowNumbers(QStringLiteral(TALVIN_XPROP), m_windowId,
+                                                QStringLiteral("_NET_WM_ICON")))
+           && !deadline.hasExpired())
+        QTest::qWait(50);
     QVERIFY2(numbers, qPrintable(m_session->lastError()));
 
     const QIcon icon = m_map->form().windowIcon();
