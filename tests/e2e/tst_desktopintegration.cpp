@@ -206,7 +206,7 @@ void TestDesktopIntegration::windowIconReachesTheDesktopInEverySize()
     const QIcon icon = m_map->form().windowIcon();
     QList<QSize> sent;
     for (std::size_t at = 0; at + 2 <= numbers->size();) {
-        const QSize size(int((*numbers)[at]), int((*numbers)[at + 1]));
+        const QSize size{int((*numbers)[at]), int((*numbers)[at + 1])};
         at += 2;
         const auto pixels = std::size_t(size.width()) * std::size_t(size.height());
         QVERIFY2(at + pixels <= numbers->size(), "the icon property ends inside a picture");
