@@ -2,10 +2,35 @@
 #include "windowsmetrics.h"
 
 #include "widgets/deferredicon.h"
+#include "widgets/resourceimage.h"
 #include "widgets/zoom.h"
 
+#include <qdrawutil.h>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QPointer>
+#include <QStyleOption>
 #include <QWidget>
+
+namespace {
+
+// Fusion's frame of a group box: its picture, stretched below the title
+// by the same margins.
+const QString fusionGroupBoxPicture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+constexpr int fusionGroupBoxTopMargin = 3;
+constexpr QMargins fusionGroupBoxCorners(6, 6, 6, 6);
+
+QPixmap fusionGroupBoxFrame()
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(fusionGroupBoxPicture, &picture)) {
+        picture = QPixmap::fromImage(widgets::readResourceImage(fusionGroupBoxPicture, "png"));
+        QPixmapCache::insert(fusionGroupBoxPicture, picture);
+    }
+    return picture;
+}
+
+}
 
 // A zoomed control's frames, indicators and spacings grow with its font.
 int WindowsMetricsStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
@@ -41,4 +66,20 @@ QIcon WindowsMetricsStyle::standardIcon(StandardPixmap icon, const QStyleOption 
                                   widget = QPointer(const_cast<QWidget *>(widget))]() {
         return base ? base->standardIcon(icon, nullptr, widget) : QIcon();
     });
+}
+
+// Fusion reads its group-box picture guessing the format, which loads every
+// image plug-in at the window's first paint; it is drawn here as Fusion
+// draws it, from the picture read with its format named.
+void WindowsMetricsStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                        const QWidget *widget) const
+{
+    if (element == PE_FrameGroupBox && baseStyle()->name() == QLatin1String("fusion")) {
+        const int topMargin = qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height())
+                              + fusionGroupBoxTopMargin;
+        qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), fusionGroupBoxCorners,
+                          fusionGroupBoxFrame());
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

@@ -22,6 +22,8 @@
 #include <QProxyStyle>
 #include <QMenuBar>
 #include <QFile>
+#include <QGroupBox>
+#include <QStyleFactory>
 #include <QtEndian>
 #include <QFontInfo>
 #include <QPushButton>
@@ -40,7 +42,8 @@ private Q_SLOTS:
     void cleanup() { m_form.reset(); }
 
     // First: it needs a process in which nothing has been painted yet.
-    void windowIsBuiltWithoutImagePlugins();
+    void windowIsBuiltAndPaintedWithoutImagePlugins();
+    void groupBoxFrameIsFusions();
     void windowFrame();
     void controlPlacement_data();
     void controlPlacement();
@@ -72,14 +75,19 @@ private:
 };
 
 // Qt loads every image plug-in the first time it guesses a picture's
-// format; the window's own pictures, and the icons the style lends the
-// menu bar, are read without guessing, so none is loaded before the first
-// paint. The menu bar's icon is still the style's once drawn.
-void TestMainWindow::windowIsBuiltWithoutImagePlugins()
+// format; the window's own pictures, the icons the style lends the menu bar
+// and the group boxes' frame are read without guessing, so none is loaded
+// before the first paint or by it. The menu bar's icon is still the style's
+// once drawn.
+void TestMainWindow::windowIsBuiltAndPaintedWithoutImagePlugins()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    QVERIFY(maps.open(QIODevice::ReadOnly));
-    QVERIFY(!maps.readAll().contains("/imageformats/"));
+    const auto pluginsLoaded = []() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        return !maps.open(QIODevice::ReadOnly) || maps.readAll().contains("/imageformats/");
+    };
+    QVERIFY(!pluginsLoaded());
+    m_form->grab();
+    QVERIFY(!pluginsLoaded());
 
     const auto *extension = m_form->findChild<QToolButton *>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(extension);
@@ -87,6 +95,30 @@ void TestMainWindow::windowIsBuiltWithoutImagePlugins()
     QVERIFY(style);
     const QIcon expected = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
     QCOMPARE(extension->icon().pixmap(QSize(16, 16)).toImage(), expected.pixmap(QSize(16, 16)).toImage());
+}
+
+// The parameter box, drawn as plain Fusion draws it.
+void TestMainWindow::groupBoxFrameIsFusions()
+{
+    const auto *style = qobject_cast<QProxyStyle *>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
+    const auto drawn = [this](QStyle *with) {
+        QGroupBox box(m_form->GroupBox1->title());
+        box.setFont(m_form->GroupBox1->font());
+        box.setPalette(m_form->GroupBox1->palette());
+        box.setAutoFillBackground(true);
+        if (with)
+            box.setStyle(with);
+        box.resize(m_form->GroupBox1->size());
+        return box.grab().toImage();
+    };
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QImage ours = drawn(nullptr);
+    QCOMPARE(ours, drawn(fusion.get()));
+    // The frame is there: its faint edge darkens the box's ground.
+    const QColor ground = m_form->GroupBox1->palette().color(QPalette::Window);
+    QVERIFY(ours.pixelColor(ours.width() / 2, ours.height() - 1) != ground);
 }
 
 void TestMainWindow::windowFrame()
