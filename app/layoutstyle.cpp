@@ -4,8 +4,6 @@
 #include "widgets/deferredicon.h"
 #include "widgets/resourceimage.h"
 
-#include <QPixmapCache>
-
 #include <array>
 
 // Liberation Sans narrowed to 95 % writes the captions in the widths the
@@ -79,8 +77,7 @@ QPalette windowPalette()
 
 // Decoded when first drawn, not when given to a window: its pictures are
 // wanted only once the window is on the screen. The window's icon and the
-// application's share them through QPixmapCache, so that each is decoded
-// once.
+// application's share them, so that each is decoded once.
 QIcon talvinIcon()
 {
     constexpr std::array<int, 6> sizes = {16, 32, 48, 64, 128, 256};
@@ -89,15 +86,8 @@ QIcon talvinIcon()
         drawn.append(QSize(size, size));
     return widgets::deferredIcon([sizes]() {
         QIcon icon;
-        for (int size : sizes) {
-            const QString path = QStringLiteral(":/talvin-%1.png").arg(size);
-            QPixmap picture;
-            if (!QPixmapCache::find(path, &picture)) {
-                picture = QPixmap::fromImage(widgets::readResourceImage(path, "png"));
-                QPixmapCache::insert(path, picture);
-            }
-            icon.addPixmap(picture);
-        }
+        for (int size : sizes)
+            icon.addPixmap(widgets::resourcePixmap(QStringLiteral(":/talvin-%1.png").arg(size), "png"));
         return icon;
     }, drawn);
 }

@@ -7,7 +7,6 @@
 
 #include <qdrawutil.h>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
@@ -19,16 +18,6 @@ namespace {
 const QString fusionGroupBoxPicture = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
 constexpr int fusionGroupBoxTopMargin = 3;
 constexpr QMargins fusionGroupBoxCorners(6, 6, 6, 6);
-
-QPixmap fusionGroupBoxFrame()
-{
-    QPixmap picture;
-    if (!QPixmapCache::find(fusionGroupBoxPicture, &picture)) {
-        picture = QPixmap::fromImage(widgets::readResourceImage(fusionGroupBoxPicture, "png"));
-        QPixmapCache::insert(fusionGroupBoxPicture, picture);
-    }
-    return picture;
-}
 
 }
 
@@ -78,7 +67,7 @@ void WindowsMetricsStyle::drawPrimitive(PrimitiveElement element, const QStyleOp
         const int topMargin = qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height())
                               + fusionGroupBoxTopMargin;
         qDrawBorderPixmap(painter, option->rect.adjusted(0, topMargin, 0, 0), fusionGroupBoxCorners,
-                          fusionGroupBoxFrame());
+                          widgets::resourcePixmap(fusionGroupBoxPicture, "png"));
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);

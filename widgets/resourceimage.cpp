@@ -2,6 +2,7 @@
 #include "resourceimage.h"
 
 #include <QImageReader>
+#include <QPixmapCache>
 
 namespace widgets {
 
@@ -10,6 +11,16 @@ QImage readResourceImage(const QString &path, const char *format)
     QImageReader reader(path, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
+}
+
+QPixmap resourcePixmap(const QString &path, const char *format)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(path, &picture)) {
+        picture = QPixmap::fromImage(readResourceImage(path, format));
+        QPixmapCache::insert(path, picture);
+    }
+    return picture;
 }
 
 }

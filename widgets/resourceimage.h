@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 namespace widgets {
@@ -11,5 +12,9 @@ namespace widgets {
 // image plug-in to ask each whether the picture is its own. A missing file
 // gives a null image.
 QImage readResourceImage(const QString &path, const char *format);
+
+// The same picture as a pixmap, kept in QPixmapCache under its path, so that
+// every user of it shares one decoded copy.
+QPixmap resourcePixmap(const QString &path, const char *format);
 
 }
