@@ -238,7 +238,8 @@ void TestAppSettings::fileThatIsNotRegularIsNeverOpened()
     const FileState after = stateOf(settingsFile());
     QCOMPARE(after.type, before.type);
     QCOMPARE(after.inode, before.inode);
-    QCOMPARE(QDir(m_config.filePath(QStringLiteral("Talvin"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
+    const QDir folder(m_config.filePath(QStringLiteral("Talvin")));
+    QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
              QStringList{QStringLiteral("Talvin.conf")});
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(settingsFile()).isEmpty());

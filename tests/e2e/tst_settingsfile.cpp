@@ -138,8 +138,8 @@ void TestSettingsFile::fifoIsNeverOpened()
     QCOMPARE(mkfifo(QFile::encodeName(settingsFile()).constData(), 0600), 0);
     runProgram(100, {QStringLiteral("ctrl+equal")});
     QVERIFY(isFifo(settingsFile()));
-    QCOMPARE(QDir(m_config->filePath(QStringLiteral("Talvin"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries
-                                                                          | QDir::System),
+    const QDir folder(m_config->filePath(QStringLiteral("Talvin")));
+    QCOMPARE(folder.entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System),
              QStringList{QStringLiteral("Talvin.conf")});
 }
 
