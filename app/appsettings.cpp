@@ -1,42 +1,83 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "appsettings.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+
+#include <optional>
 
 namespace {
 
 const QString zoomKey = QStringLiteral("window/zoom");
 const QString saveFolderKey = QStringLiteral("pictures/folder");
 const QString saveTypeKey = QStringLiteral("pictures/type");
+constexpr int defaultZoomPercent = 100;
 
-QSettings settings()
+// The program's file, where QSettings("Talvin", "Talvin") keeps it, named
+// here because a QSettings reads its files as it is made.
+QString settingsFile()
 {
-    return QSettings(QStringLiteral("Talvin"), QStringLiteral("Talvin"));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Talvin/Talvin.conf");
+}
+
+// Opening a FIFO waits for a writer, and a device may never end: a settings
+// file that is not a regular one, or a link to one, is neither read nor
+// written, and the program keeps its defaults.
+std::optional<QSettings> settings()
+{
+    const QString file = settingsFile();
+    const QFileInfo found(file);
+    if (found.exists() && !found.isFile())
+        return std::nullopt;
+    return std::optional<QSettings>(std::in_place, file, QSettings::IniFormat);
+}
+
+int zoomIn(const QSettings &remembered)
+{
+    bool isNumber = false;
+    const int percent = remembered.value(zoomKey, defaultZoomPercent).toInt(&isNumber);
+    return isNumber ? percent : defaultZoomPercent;
+}
+
+pictures::SaveDialogPlace placeIn(const QSettings &remembered)
+{
+    return {remembered.value(saveFolderKey).toString(), remembered.value(saveTypeKey).toString()};
 }
 
 }
 
 int rememberedZoomPercent()
 {
-    bool isNumber = false;
-    const int percent = settings().value(zoomKey, 100).toInt(&isNumber);
-    return isNumber ? percent : 100;
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? zoomIn(*remembered) : defaultZoomPercent;
 }
 
+// A value is written only where it differs from what a run would read: a
+// run that changed nothing leaves the file as it was, its comments and all,
+// and a file Qt cannot read is not replaced by what Qt made of it.
 void rememberZoomPercent(int percent)
 {
-    settings().setValue(zoomKey, percent);
+    std::optional<QSettings> remembered = settings();
+    if (remembered && zoomIn(*remembered) != percent)
+        remembered->setValue(zoomKey, percent);
 }
 
 pictures::SaveDialogPlace rememberedSavePlace()
 {
-    const QSettings remembered = settings();
-    return {remembered.value(saveFolderKey).toString(), remembered.value(saveTypeKey).toString()};
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? placeIn(*remembered) : pictures::SaveDialogPlace{};
 }
 
 void rememberSavePlace(const pictures::SaveDialogPlace &place)
 {
-    QSettings remembered = settings();
-    remembered.setValue(saveFolderKey, place.folder);
-    remembered.setValue(saveTypeKey, place.extension);
+    std::optional<QSettings> remembered = settings();
+    if (!remembered)
+        return;
+    const pictures::SaveDialogPlace was = placeIn(*remembered);
+    if (was.folder != place.folder)
+        remembered->setValue(saveFolderKey, place.folder);
+    if (was.extension != place.extension)
+        remembered->setValue(saveTypeKey, place.extension);
 }

@@ -35,7 +35,7 @@
 #include <QMimeData>
 #include <QValueAxis>
 #include <QProcess>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QXmlStreamReader>
@@ -171,14 +171,14 @@ void TestPictureExtent::initTestCase()
     // Nothing this test saves reaches the user's own settings.
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
 }
 
 void TestPictureExtent::init()
 {
     m_config = std::make_unique<QTemporaryDir>();
     QVERIFY(m_config->isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_form = buildForm();
@@ -413,7 +413,7 @@ void TestPictureExtent::saveDialogRemembersFolderAndType()
     });
     m_form->onsavepicture(m_form->pic);
     QVERIFY(QFileInfo::exists(m_folder->filePath(QStringLiteral("figure.svg"))));
-    QVERIFY(QSettings(QStringLiteral("Talvin"), QStringLiteral("Talvin")).fileName().startsWith(m_config->path()));
+    QVERIFY(QFileInfo(m_config->filePath(QStringLiteral("Talvin/Talvin.conf"))).size() > 0);
     const pictures::SaveDialogPlace remembered = rememberedSavePlace();
     QCOMPARE(remembered.folder, QFileInfo(folder).absoluteFilePath());
     QCOMPARE(remembered.extension, QStringLiteral("svg"));

@@ -136,6 +136,19 @@ bool XSession::launch(const QString &program, const QStringList &arguments, cons
     return true;
 }
 
+bool XSession::waitForClientsToEnd(int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (const auto &client : m_clients) {
+        if (!client->waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1)))
+            && client->state() != QProcess::NotRunning)
+            return fail(QStringLiteral("still running after %1 ms: %2").arg(timeoutMs).arg(clientStates()));
+        if (client->exitStatus() != QProcess::NormalExit || client->exitCode() != 0)
+            return fail(clientStates());
+    }
+    return true;
+}
+
 QString XSession::clientStates() const
 {
     QStringList states;

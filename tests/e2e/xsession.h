@@ -59,6 +59,9 @@ public:
     // environment set over the test's own.
     bool launch(const QString &program, const QStringList &arguments = {},
                 const QProcessEnvironment &environment = {});
+    // Waits for the programs launched to end by themselves; false, with the
+    // reason, when one is still running or did not end with exit code 0.
+    bool waitForClientsToEnd(int timeoutMs);
 
     // The first visible window whose name matches the regular expression.
     std::optional<QString> waitForWindow(const QString &namePattern, int timeoutMs);
