@@ -16,7 +16,15 @@
 #include "widgets/tpagecontrol.h"
 #include "widgets/tspinedit.h"
 
+#include <QScreen>
 #include <QSignalBlocker>
+
+namespace {
+
+// In the zoom column: the window in full screen, at the zoom that fits it.
+constexpr int fullScreen = 0;
+
+}
 
 class TestLabelPlacement : public QObject
 {
@@ -52,9 +60,11 @@ void TestLabelPlacement::everyIncidence_data()
         for (const char *lines : {"1200", "600", "2400"}) {
             for (const int order : {1, -1, 0, 2}) {
                 for (const bool allOrders : {false, true}) {
-                    for (const int zoom : {100, 200}) {
-                        QTest::addRow("%s, %s lines/mm, order %d%s, %d %%", reflection ? "reflection" : "transmission",
-                                      lines, order, allOrders ? ", all orders" : "", zoom)
+                    for (const int zoom : {100, 200, fullScreen}) {
+                        const QString shown = zoom == fullScreen ? QStringLiteral("full screen")
+                                                                 : QStringLiteral("%1 %").arg(zoom);
+                        QTest::addRow("%s, %s lines/mm, order %d%s, %s", reflection ? "reflection" : "transmission",
+                                      lines, order, allOrders ? ", all orders" : "", qPrintable(shown))
                             << reflection << QString::fromLatin1(lines) << order << allOrders << zoom;
                     }
                 }
@@ -74,7 +84,13 @@ void TestLabelPlacement::everyIncidence()
 
     const RayTab &tab = reflection ? m_form->reflectionTab() : m_form->transmissionTab();
     m_form->PageControl1->setActivePage(tab.page);
-    m_form->Zoom->setPercent(zoom);
+    if (zoom == fullScreen) {
+        m_form->Zoom->setFullScreen(true);
+        QTRY_COMPARE(m_form->size(), m_form->screen()->geometry().size());
+    } else {
+        m_form->Zoom->setFullScreen(false);
+        m_form->Zoom->setPercent(zoom);
+    }
     setQuietly(tab.lineDensity, lines);
     {
         const QSignalBlocker quietOrder(tab.order);
