@@ -20,6 +20,7 @@
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tshape.h"
 #include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
@@ -132,7 +133,7 @@ diagrams::RayDiagramControls TForm1::diagramControls(const RayTab &tab) const
 {
     return {*tab.drawing,  *pic,       *tab.lineDensity,  tab.wavelengths,   *tab.incidence,
             *tab.incidentLabel, tab.rayLabels, *tab.deviation, *tab.order,      *tab.allOrders,
-            *tab.orders};
+            *tab.orders,   *tab.gratingBar};
 }
 
 // The chart always reads the reflection tab's fields.

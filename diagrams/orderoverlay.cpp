@@ -13,6 +13,7 @@ OrderOverlay::OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under
                            QPoint captionAt)
     : m_layer(new widgets::TLabelLayer(&page))
     , m_caption(new widgets::TLabel(QString(), m_layer))
+    , m_captionAt(captionAt)
     , m_markFont(markFont)
 {
     m_layer->setObjectName(QStringLiteral("ordres"));
@@ -53,10 +54,18 @@ void OrderOverlay::place(widgets::TLabel &label, QPoint at) const
     label.setTop(at.y());
 }
 
-void OrderOverlay::show(const QString &caption, const std::vector<ShownRay> &marked)
+QSize OrderOverlay::markSizeFor(const QString &number) const
+{
+    // A mark's font takes what the mark font leaves unset from the layer's.
+    return widgets::TLabel::sizeFor(m_markFont.resolve(widgets::zoom::designFont(m_layer)), number);
+}
+
+void OrderOverlay::show(const QString &caption, QPoint captionAt, const std::vector<ShownRay> &marked,
+                        const std::vector<QPoint> &markPlaces)
 {
     followZoom();
     m_caption->setCaption(caption);
+    place(*m_caption, captionAt);
     m_caption->setVisible(!caption.isEmpty());
     while (m_marks.size() < marked.size()) {
         auto *mark = new widgets::TLabel(QString(), m_layer);
@@ -75,7 +84,7 @@ void OrderOverlay::show(const QString &caption, const std::vector<ShownRay> &mar
         palette.setColor(QPalette::WindowText, widgets::toQColor(marked[i].colour));
         mark.setPalette(palette);
         mark.setCaption(marked[i].caption);
-        place(mark, marked[i].labelAt);
+        place(mark, markPlaces[i]);
         mark.show();
     }
     m_layer->setVisible(!caption.isEmpty() || !marked.empty());

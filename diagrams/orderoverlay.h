@@ -30,9 +30,16 @@ class OrderOverlay : public QObject
 public:
     OrderOverlay(QWidget &page, const QWidget &drawing, QWidget &under, const QFont &markFont, QPoint captionAt);
 
-    void show(const QString &caption, const std::vector<ShownRay> &marked);
+    // The caption and each mark at the place given, in the marked rays'
+    // order.
+    void show(const QString &caption, QPoint captionAt, const std::vector<ShownRay> &marked,
+              const std::vector<QPoint> &markPlaces);
 
     const widgets::TLabel &caption() const { return *m_caption; }
+    // Where the caption stands when nothing lies there.
+    QPoint captionPlace() const { return m_captionAt; }
+    // The size a mark takes with that number at zoom 1.
+    QSize markSizeFor(const QString &number) const;
     // The marks shown, in the rays' order.
     std::vector<const widgets::TLabel *> marks() const;
     const QWidget &layer() const { return *m_layer; }
@@ -47,6 +54,7 @@ private:
     QWidget *m_layer;
     qreal m_zoom = 1;
     widgets::TLabel *m_caption;
+    QPoint m_captionAt;
     QFont m_markFont;
     std::vector<widgets::TLabel *> m_marks;
 };

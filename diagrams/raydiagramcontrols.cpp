@@ -2,6 +2,7 @@
 #include "raydiagramcontrols.h"
 
 #include "orderoverlay.h"
+#include "shownlabels.h"
 
 #include "widgets/tapplication.h"
 #include "widgets/tcheckbox.h"
@@ -20,12 +21,12 @@ std::string textOf(const widgets::TEdit &field)
     return field.text().toStdString();
 }
 
-void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray)
+void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray, QPoint labelAt)
 {
     canvas.setPenColor(ray.colour);
     canvas.polyline(ray.from, ray.to);
-    label.setTop(ray.labelAt.y());
-    label.setLeft(ray.labelAt.x());
+    label.setTop(labelAt.y());
+    label.setLeft(labelAt.x());
     label.setCaption(ray.caption);
 }
 
@@ -57,11 +58,12 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
         canvas.setPenColor(ray.colour);
         canvas.polyline(ray.from, ray.to);
     }
-    controls.orders.show(diagram.orderCaption, diagram.otherOrders);
+    const ShownLabelPlaces places = placeShownLabels(diagram, controls);
+    controls.orders.show(diagram.orderCaption, places.caption, diagram.otherOrders, places.marks);
     if (diagram.incident)
-        show(canvas, controls.incidentLabel, *diagram.incident);
+        show(canvas, controls.incidentLabel, *diagram.incident, places.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
-        show(canvas, *controls.rayLabels[i], diagram.diffracted[i]);
+        show(canvas, *controls.rayLabels[i], diagram.diffracted[i], places.diffracted[i]);
     if (diagram.failure)
         std::rethrow_exception(diagram.failure);
 }

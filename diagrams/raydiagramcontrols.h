@@ -3,6 +3,8 @@
 
 #include "raydiagram.h"
 
+class QWidget;
+
 namespace widgets {
 class TCheckBox;
 class TEdit;
@@ -32,13 +34,16 @@ struct RayDiagramControls
     const widgets::TSpinEdit &order;
     const widgets::TCheckBox &allOrders;
     OrderOverlay &orders;
+    // Kept clear by a label that has to move.
+    const QWidget &gratingBar;
 };
 
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre);
 
 // Clears the drawing, draws the rays and moves and re-titles their labels in
-// the order the program has always done it, then raises the failure, if
-// any, so that everything after it stays as it was. The order's caption and
+// the order the program has always done it, each label where it is seen
+// (see shownlabels.h), then raises the failure, if any, so that everything
+// after it stays as it was. The order's caption and
 // the other orders, lighter and marked, come before the rays, under them.
 void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
 

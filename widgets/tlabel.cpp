@@ -65,6 +65,18 @@ void TLabel::moveTo(QPoint design)
     resize(sizeHint());
 }
 
+// As QLabel measures a plain text with no margin, indent or frame: its
+// bounding box, left-aligned, in a field too large to wrap it.
+QSize TLabel::sizeFor(const QFont &font, const QString &caption)
+{
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, caption).size();
+}
+
+QSize TLabel::designSizeFor(const QString &caption) const
+{
+    return sizeFor(zoom::designFont(this), caption);
+}
+
 int TLabel::top() const
 {
     return m_zoom == 1 ? y() : zoom::designGeometry(this).top();

@@ -22,6 +22,11 @@ public:
     void setTop(int top);
     void setLeft(int left);
     QString caption() const { return text(); }
+    // The size the label takes with that caption at zoom 1, whatever the
+    // page's zoom.
+    QSize designSizeFor(const QString &caption) const;
+    // The size a label of that font takes with that caption.
+    static QSize sizeFor(const QFont &font, const QString &caption);
     int top() const;
     int left() const;
 

@@ -124,6 +124,18 @@ void zoomFont(QWidget *widget, qreal factor)
     widget->setFont(scaled(design.value<QFont>(), factor));
 }
 
+QFont designFont(const QWidget *widget)
+{
+    const QVariant design = widget->property(fontProperty);
+    if (design.isValid())
+        return design.value<QFont>();
+    // A font set and never zoomed is its design; an inherited one is the
+    // parent's.
+    if (widget->testAttribute(Qt::WA_SetFont) || !widget->parentWidget() || factorOf(widget) == 1)
+        return widget->font();
+    return designFont(widget->parentWidget());
+}
+
 void setFactor(QWidget *window, qreal factor)
 {
     QHash<const QWidget *, qreal> &windows = zoomedWindows();

@@ -42,6 +42,10 @@ void zoomPage(QWidget *page, qreal before, qreal factor);
 // children inherit it).
 void zoomFont(QWidget *widget, qreal factor);
 
+// The font the widget has at factor 1: its own design font, or the one it
+// inherits.
+QFont designFont(const QWidget *widget);
+
 // For as long as it lives, the page shows its controls at their design
 // geometry and fonts and its window is at factor 1, so that what is
 // rendered of it then is what it shows at 100 %, whatever the zoom; the

@@ -4,12 +4,15 @@
 // descriptions as the diagrams change.
 #include "buildform.h"
 
+#include "app/windowzoom.h"
+
 #include "tests/support/browserstub.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/reportspy.h"
 
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
+#include "widgets/tgroupbox.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tpagecontrol.h"
@@ -76,6 +79,8 @@ private Q_SLOTS:
     void windowIsAFrameOfPageTabs();
     void labelsAreHeardInRayOrder_data();
     void labelsAreHeardInRayOrder();
+    void movedLabelIsHeardWhereItIsShown_data();
+    void movedLabelIsHeardWhereItIsShown();
     void spinButtonExposesTheAngle();
     void spinArrowsFollowTheLanguage();
     void drawingDescriptionFollowsEachRecompute_data();
@@ -294,6 +299,40 @@ void TestAccessibility::drawingDescriptionFollowsEachRecompute_data()
                                           "550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − "
                                           "sin 30° = 0,16 ; β = 9,21°. Rouge, λ = 700 nm, N = 1200 traits/mm, "
                                           "ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; β = 19,88°.";
+}
+
+void TestAccessibility::movedLabelIsHeardWhereItIsShown_data()
+{
+    QTest::addColumn<QString>("alpha");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("zoom");
+
+    for (const int zoom : {100, 200}) {
+        QTest::addRow("red ray's end under the box, %d %%", zoom) << QStringLiteral("0") << QStringLiteral("etikrouge")
+                                                                << zoom;
+        QTest::addRow("incident ray's start below the drawing, %d %%", zoom)
+            << QStringLiteral("90") << QStringLiteral("etikincident") << zoom;
+    }
+}
+
+// A label moved into the drawing is reported where it is shown: inside the
+// drawing, clear of the parameter box.
+void TestAccessibility::movedLabelIsHeardWhereItIsShown()
+{
+    QFETCH(QString, alpha);
+    QFETCH(QString, label);
+    QFETCH(int, zoom);
+
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->Zoom->setPercent(zoom);
+    m_form->alphatxt->setText(alpha);
+    auto *shown = m_form->findChild<TLabel *>(label);
+    const QRect onScreen(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+    QCOMPARE(heardAs(shown)->rect(), onScreen);
+    const QRect drawing(m_form->TabSheet1->mapToGlobal(QPoint(0, 0)), QSize(600, 400) * zoom / 100);
+    QVERIFY(drawing.contains(onScreen));
+    QVERIFY(!QRect(m_form->GroupBox1->mapToGlobal(QPoint(0, 0)), m_form->GroupBox1->size()).intersects(onScreen));
 }
 
 // Typing the angle recomputes; the description says what the labels show.

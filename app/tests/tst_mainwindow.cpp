@@ -425,8 +425,7 @@ void TestMainWindow::drawingOrder_data()
                                                   "etikrouge2", "GroupBox2"});
 }
 
-// Later rows lie over earlier ones, and the group box over them all: the red
-// label at Left 636 is hidden under the parameters.
+// Later rows lie over earlier ones, and the group box over them all.
 void TestMainWindow::drawingOrder()
 {
     QFETCH(QString, page);

@@ -89,7 +89,7 @@ private Q_SLOTS:
     void svgHoldsLabelsAndRays_data();
     void svgHoldsLabelsAndRays();
     void chartTableEqualsItsPoints();
-    void labelUnderTheBoxComesIn();
+    void labelBeyondTheDrawingComesIn();
 
     void saveDialogWritesTheTypedName();
     void cancelledDialogsDoNothing_data();
@@ -197,15 +197,21 @@ void TestPictureExport::chartTableEqualsItsPoints()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
-// At the incidence of start-up the red label lies beyond the drawing, under
-// the parameter box; the picture, which has no box, holds it.
-void TestPictureExport::labelUnderTheBoxComesIn()
+// At the incidence of start-up the red ray leaves the drawing under the
+// parameter box: its label comes back along the ray into the drawing, clear
+// of the box, and every picture holds it where the page shows it.
+void TestPictureExport::labelBeyondTheDrawingComesIn()
 {
     m_form->alphatxt->setText(QStringLiteral("0"));
     const QString red = m_form->etikrouge->caption();
+    const QRect label = m_form->etikrouge->geometry();
+    QVERIFY(!m_form->GroupBox1->geometry().intersects(label));
+    QVERIFY(QRect(0, 0, 600, 400).contains(label));
     const PagePicture shown = picture(QStringLiteral("reflection"));
-    QVERIFY(m_form->GroupBox1->geometry().contains(m_form->etikrouge->geometry()));
-    QVERIFY(shown.area.contains(m_form->etikrouge->geometry()));
+    QVERIFY(shown.area.contains(label));
+    const QImage png = QImage::fromData(picturePng(shown), "PNG");
+    const QRect inPicture(2 * (label.topLeft() - shown.area.topLeft()), 2 * label.size());
+    QVERIFY(checks::countNear(png, inPicture, Qt::red, 60) > 20);
     const checks::SvgContents svg = checks::readSvg(pictureSvg(shown));
     QVERIFY(svg.texts.contains(m_form->etikbleu->caption()));
     QVERIFY(svg.texts.contains(red));

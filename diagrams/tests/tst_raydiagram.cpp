@@ -2,6 +2,7 @@
 #include "drawingcheck.h"
 
 #include "app/tests/buildform.h"
+#include "app/tests/labelsontab.h"
 
 #include "tests/support/guitestmain.h"
 #include "tests/support/quiet.h"
@@ -108,19 +109,30 @@ void TestRayDiagram::rays()
         const char *quantity = deviation ? "deviation" : "diffraction angle";
         QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), incidentStart);
         QCOMPARE(tab.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
-        QCOMPARE(tab.incidentLabel->pos(), incidentStart);
+        // A label keeps its ray's end where that lies inside the drawing area
+        // and over no label placed before it, as in these cases only the
+        // labels inside do; the others move in.
+        const QRect area = labelArea(tab);
+        const auto inside = [&](const TLabel *label, QPoint at) {
+            return area.contains(QRect(at, label->designSizeFor(label->caption())));
+        };
+        if (inside(tab.incidentLabel, incidentStart))
+            QCOMPARE(tab.incidentLabel->pos(), incidentStart);
         const QStringList &texts = deviation ? deviations : angles;
         QList<ExpectedRay> expected = {{incidentStart, tab.meeting, clBlack}};
         for (qsizetype i = 0; i < 3; ++i) {
             const TLabel *label = tab.rayLabels[std::size_t(i)];
             if (i < ends.size()) {
                 QVERIFY2(label->caption() == texts[i], qPrintable(quantity + QStringLiteral(": ") + label->caption()));
-                QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[std::size_t(i)]);
+                if (inside(label, ends[i] + tab.labelOffsets[std::size_t(i)]))
+                    QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[std::size_t(i)]);
                 expected.append({tab.meeting, ends[i], rayColours[std::size_t(i)]});
             } else {
                 QVERIFY(stateOf(label) == before[std::size_t(i)]);
             }
         }
+        const QString misplaced = labelsMisplacedOnTab(*m_form, tab);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
         if (ends.size() == 3) {
             QVERIFY(reports.texts().isEmpty());
             QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), ends.back());

@@ -2,6 +2,7 @@
 #include "tests/support/guitestmain.h"
 
 #include "widgets/tlabel.h"
+#include "widgets/zoom.h"
 
 #include <QFontDatabase>
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void sizeFollowsTheCaption_data();
     void sizeFollowsTheCaption();
     void captionIsPlainText();
+    void designSizeIsTheSizeAtZoomOne_data();
+    void designSizeIsTheSizeAtZoomOne();
     void moveKeepsTheOtherCoordinate();
     void backgroundHidesWhatLiesBeneath();
 
@@ -84,6 +87,51 @@ void TestTLabel::captionIsPlainText()
     auto *label = new TLabel(markup, m_window.get());
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(markup));
+}
+
+void TestTLabel::designSizeIsTheSizeAtZoomOne_data()
+{
+    QTest::addColumn<bool>("ownFont");
+    QTest::addColumn<QString>("caption");
+
+    for (const bool ownFont : {true, false}) {
+        const char *font = ownFont ? "own font" : "window's font";
+        QTest::addRow("%s, angle", font) << ownFont << QStringLiteral("57,14°");
+        QTest::addRow("%s, negative order", font) << ownFont << QStringLiteral("-9");
+        QTest::addRow("%s, incident", font) << ownFont << QStringLiteral("incident:  +030 °");
+        QTest::addRow("%s, empty", font) << ownFont << QString();
+    }
+}
+
+// A label is measured for a text before it shows it, at zoom 1 whatever the
+// zoom: as it then sizes itself at zoom 1.
+void TestTLabel::designSizeIsTheSizeAtZoomOne()
+{
+    QFETCH(bool, ownFont);
+    QFETCH(QString, caption);
+
+    QFont windowFont(QStringLiteral("Liberation Sans"));
+    windowFont.setPixelSize(11);
+    windowFont.setStretch(95);
+    m_window->setFont(windowFont);
+    auto *label = new TLabel(QStringLiteral("0"), m_window.get());
+    if (ownFont) {
+        // Only a family and a size: the rest comes from the window's font.
+        QFont labelFont(QStringLiteral("Liberation Serif"));
+        labelFont.setPixelSize(13);
+        label->setFont(labelFont);
+    }
+    const QSize measured = label->designSizeFor(caption);
+    label->setCaption(caption);
+    QCOMPARE(label->size(), measured);
+
+    widgets::zoom::setFactor(m_window.get(), 2);
+    widgets::zoom::zoomFont(m_window.get(), 2);
+    widgets::zoom::zoomPage(m_window.get(), 1, 2);
+    QVERIFY(label->font().pixelSize() > 13 || !ownFont);
+    QCOMPARE(label->designSizeFor(caption), measured);
+    QCOMPARE(TLabel::sizeFor(label->font(), caption), label->size());
+    widgets::zoom::setFactor(m_window.get(), 1);
 }
 
 void TestTLabel::moveKeepsTheOtherCoordinate()
