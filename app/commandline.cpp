@@ -60,6 +60,15 @@ int answer(const QString &text)
     return 1;
 }
 
+// The marks and embeddings that reorder the text around them: one echoed as
+// it is turns the rest of the terminal's line around.
+bool isBidiControl(char32_t character)
+{
+    return character == U'\u061c' || character == U'\u200e' || character == U'\u200f'
+           || (character >= U'\u202a' && character <= U'\u202e')
+           || (character >= U'\u2066' && character <= U'\u2069');
+}
+
 QString escaped(char32_t character)
 {
     switch (character) {
@@ -74,6 +83,8 @@ QString escaped(char32_t character)
     }
     if (QChar::category(character) == QChar::Other_Control)
         return QStringLiteral("\\x%1").arg(uint(character), 2, 16, QLatin1Char('0'));
+    if (isBidiControl(character))
+        return QStringLiteral("\\u%1").arg(uint(character), 4, 16, QLatin1Char('0'));
     return QString::fromUcs4(&character, 1);
 }
 
@@ -138,9 +149,70 @@ bool displayToBeFound(const QtArguments &qt)
            || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+QString noDisplayFound()
+{
+    return QCoreApplication::translate(
+        "CommandLine", "Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY).");
 }
 
-std::optional<int> readCommandLine(int argc, char *argv[])
+// Whether Qt is to try X alone: by default outside a Wayland session (in
+// one, Qt tries Wayland first), or when that platform alone is named. A
+// list of platforms, or any other, is Qt's to judge.
+bool onlyXToBeTried(const QtArguments &qt)
+{
+    QString platform = qt.values.value(QStringLiteral("platform"));
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return platform.section(QLatin1Char(':'), 0, 0) == QLatin1String("xcb") && !platform.contains(QLatin1Char(';'));
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
+// The display Qt is to open when it is to try X alone, as it reads it:
+// -display wins over DISPLAY, an empty one leaves it to DISPLAY.
+std::optional<QString> xDisplayName(const QtArguments &qt)
+{
+    if (!onlyXToBeTried(qt))
+        return std::nullopt;
+    const QString given = qt.values.value(QStringLiteral("display"));
+    return given.isEmpty() ? qEnvironmentVariable("DISPLAY") : given;
+}
+
+QString unopenedDisplay(const QString &name, XDisplay::Answer answer)
+{
+    const QString shown = shownArgument(name);
+    switch (answer) {
+    case XDisplay::Answer::NotADisplayName:
+        return QCoreApplication::translate(
+                   "CommandLine", "Talvin n'a pas pu ouvrir l'affichage \"%1\" : ce n'est pas un nom d'affichage.")
+            .arg(shown);
+    case XDisplay::Answer::NoSuchScreen:
+        return QCoreApplication::translate("CommandLine",
+                                           "Talvin n'a pas pu ouvrir l'affichage \"%1\" : cet écran n'existe pas.")
+            .arg(shown);
+    case XDisplay::Answer::Opened:
+    case XDisplay::Answer::NoAnswer:
+        break;
+    }
+    return QCoreApplication::translate(
+               "CommandLine", "Talvin n'a pas pu ouvrir l'affichage \"%1\" : il ne répond pas ou refuse la connexion.")
+        .arg(shown);
+}
+
+CommandLineReading stopWith(int code)
+{
+    return {code, nullptr};
+}
+
+CommandLineReading refuseDisplay(const QString &problem)
+{
+    print(stderr, problem + QLatin1Char('\n'));
+    return stopWith(1);
+}
+
+}
+
+CommandLineReading readCommandLine(int argc, char *argv[])
 {
     // Copies: the application object may take arguments out of what it is
     // given, and Qt's own application reads them all again afterwards.
@@ -153,17 +225,23 @@ std::optional<int> readCommandLine(int argc, char *argv[])
     options.parser.parse(qt.rest);
     // First: the parser counts "--version=3" as --version given.
     if (const QString problem = problemWith(options.parser, qt); !problem.isEmpty())
-        return refuse(problem);
+        return stopWith(refuse(problem));
     if (options.parser.isSet(options.help))
-        return answer(options.parser.helpText());
+        return stopWith(answer(options.parser.helpText()));
     if (options.parser.isSet(options.version))
-        return answer(QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QStringLiteral(TALVIN_VERSION)));
-    if (!displayToBeFound(qt)) {
-        print(stderr, QCoreApplication::translate(
-                          "CommandLine",
-                          "Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY).")
-                          + QLatin1Char('\n'));
-        return 1;
-    }
-    return std::nullopt;
+        return stopWith(
+            answer(QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QStringLiteral(TALVIN_VERSION))));
+    if (!displayToBeFound(qt))
+        return refuseDisplay(noDisplayFound());
+    // Qt's X platform aborts when its display does not answer: opened here
+    // first, the display is named instead.
+    const std::optional<QString> name = xDisplayName(qt);
+    if (!name)
+        return {};
+    if (name->isEmpty())
+        return refuseDisplay(noDisplayFound());
+    auto display = std::make_unique<XDisplay>(name->toLocal8Bit().constData());
+    if (const XDisplay::Answer answer = display->answer(); answer != XDisplay::Answer::Opened)
+        return refuseDisplay(unopenedDisplay(*name, answer));
+    return {std::nullopt, std::move(display)};
 }

@@ -66,11 +66,16 @@ QtArguments separateQtArguments(const QStringList &arguments)
             separated.rest << argument;
             continue;
         }
-        separated.given << QLatin1String(option->name);
-        if (option->value == Value::None || assignment >= 0)
+        const QString name = QLatin1String(option->name);
+        separated.given << name;
+        if (option->value == Value::None)
             continue;
-        if (++index == arguments.size())
+        if (assignment >= 0)
+            separated.values.insert(name, word.mid(assignment + 1).toString());
+        else if (++index == arguments.size())
             separated.missingValue = argument;
+        else
+            separated.values.insert(name, arguments.at(index));
     }
     return separated;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,9 @@ struct QtArguments
     QStringList rest;
     // The names of Qt's options given, without their dashes.
     QStringList given;
+    // The value of each of those that takes one, by name: the last given,
+    // as Qt keeps it.
+    QHash<QString, QString> values;
     // A last option of Qt's that lacks its value, as typed; else empty.
     QString missingValue;
 };

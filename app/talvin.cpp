@@ -14,9 +14,11 @@
 
 int main(int argc, char *argv[])
 {
-    if (const std::optional<int> stop = readCommandLine(argc, argv))
-        return *stop;
+    CommandLineReading commandLine = readCommandLine(argc, argv);
+    if (commandLine.stop)
+        return *commandLine.stop;
     QApplication qtApplication(argc, argv);
+    commandLine.display.reset();
     installTranslations(qtApplication);
     widgets::TApplication application;
     prepareApplication(application);

@@ -95,12 +95,13 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${TALVIN_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plane diffraction grating: reflected and transmitted rays")
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
-    "Talvin is a teaching tool for the plane diffraction grating in its first"
-    "order. For an angle of incidence, three wavelengths and a line density it"
-    "draws the blue, green and red rays that leave a reflection grating and a"
-    "transmission grating, each labelled with its deviation or its diffraction"
-    "angle, and charts the angles against the incidence from 0 to 90 degrees."
-    "Its window is in French.")
+    "Talvin is a teaching tool for the plane diffraction grating. For an angle"
+    "of incidence, three wavelengths, a line density and a diffraction order"
+    "from -9 to 9 it draws the blue, green and red rays that leave a reflection"
+    "grating and a transmission grating, each labelled with its deviation or its"
+    "diffraction angle, shows the working behind each angle and charts the"
+    "angles against the incidence from 0 to 90 degrees. It can also draw every"
+    "other order that leaves the grating. Its window speaks French and English.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -148,6 +148,18 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Essayez &quot;%1 --help&quot; pour voir les options.</source>
         <translation>Try &apos;%1 --help&apos; for the options.</translation>
     </message>
+    <message>
+        <source>Talvin n&apos;a pas pu ouvrir l&apos;affichage &quot;%1&quot; : ce n&apos;est pas un nom d&apos;affichage.</source>
+        <translation>Talvin could not open the display &apos;%1&apos;: that is not a display name.</translation>
+    </message>
+    <message>
+        <source>Talvin n&apos;a pas pu ouvrir l&apos;affichage &quot;%1&quot; : cet écran n&apos;existe pas.</source>
+        <translation>Talvin could not open the display &apos;%1&apos;: that screen does not exist.</translation>
+    </message>
+    <message>
+        <source>Talvin n&apos;a pas pu ouvrir l&apos;affichage &quot;%1&quot; : il ne répond pas ou refuse la connexion.</source>
+        <translation>Talvin could not open the display &apos;%1&apos;: it does not answer or refuses the connection.</translation>
+    </message>
 </context>
 <context>
     <name>DiagramDescription</name>

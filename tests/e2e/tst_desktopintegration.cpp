@@ -71,6 +71,16 @@ QProcessEnvironment variables(std::initializer_list<std::pair<const char *, cons
     return environment;
 }
 
+// A display no X server of this machine holds: ":999" unless one does.
+QString unusedDisplay()
+{
+    for (int number = 999;; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+            && !QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+}
+
 // The value of a key of the desktop file's main group, or an empty string.
 QString desktopEntry(const QString &path, const QString &key)
 {
@@ -297,17 +307,23 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("display");
+    // NAME=VALUE, set over the display.
+    QTest::addColumn<QStringList>("variables");
     QTest::addColumn<bool>("fullOutput");
     // -1: the program runs and shows its window.
     QTest::addColumn<int>("exitCode");
     // Of the standard output when the program answers, else of its error.
     QTest::addColumn<QString>("firstLine");
+    // Whether that line is all the program writes.
+    QTest::addColumn<bool>("alone");
 
     // The program speaks the user's language: each case is met in both.
     struct Texts
     {
         const char *language;
         QString noDisplay;
+        QString unreachable;
+        QString notADisplayName;
         QString unwritable;
         QString usage;
         QString unknown;
@@ -319,6 +335,8 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
     const Texts languages[] = {
         {"fr_FR.UTF-8",
          QStringLiteral("Talvin a besoin d'un affichage : aucun n'a été trouvé (DISPLAY, WAYLAND_DISPLAY)."),
+         QStringLiteral("Talvin n'a pas pu ouvrir l'affichage \"%1\" : il ne répond pas ou refuse la connexion."),
+         QStringLiteral("Talvin n'a pas pu ouvrir l'affichage \"%1\" : ce n'est pas un nom d'affichage."),
          QStringLiteral("Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
              .arg(systemError(ENOSPC, "fr_FR.UTF-8")),
          QStringLiteral("Utilisation : %1 [options]").arg(program), QStringLiteral("talvin : Option inconnue \"%1\"."),
@@ -326,6 +344,8 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
          QStringLiteral("talvin : Valeur inattendue après \"--version\"."),
          QStringLiteral("talvin : Argument inattendu \"%1\".")},
         {"en_US.UTF-8", QStringLiteral("Talvin needs a display: none was found (DISPLAY, WAYLAND_DISPLAY)."),
+         QStringLiteral("Talvin could not open the display '%1': it does not answer or refuses the connection."),
+         QStringLiteral("Talvin could not open the display '%1': that is not a display name."),
          QStringLiteral("Talvin could not write its answer to the standard output: %1.")
              .arg(systemError(ENOSPC, "en_US.UTF-8")),
          QStringLiteral("Usage: %1 [options]").arg(program), QStringLiteral("talvin: Unknown option '%1'."),
@@ -338,6 +358,8 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
     const QString cut = QString(80, QLatin1Char('x')) + QChar(0x2026);
     const QStringList qtOptions = {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
                                    QStringLiteral("--nograb"), QStringLiteral("-name"), QStringLiteral("talvin")};
+    const QString unused = unusedDisplay();
+    const QStringList unusedOption = {QStringLiteral("-display"), unused};
 
     struct Case
     {
@@ -346,14 +368,21 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
         bool fullOutput;
         int exitCode;
         QString firstLine;
+        QStringList variables = {};
+        bool alone = false;
+    };
+    const auto addRow = [](const Case &row, bool display, const char *language) {
+        QTest::addRow("%s, %s, %s", row.tag, display ? "display" : "no display", language)
+            << QString::fromLatin1(language) << row.arguments << display << row.variables << row.fullOutput
+            << row.exitCode << row.firstLine << row.alone;
     };
     for (const Texts &texts : languages) {
         for (const bool display : {false, true}) {
             const int runs = display ? -1 : 1;
             const QString ran = display ? QString() : texts.noDisplay;
             const Case cases[] = {
-                {"no option", {}, false, runs, ran},
-                {"Qt's options", qtOptions, false, runs, ran},
+                {"no option", {}, false, runs, ran, {}, !display},
+                {"Qt's options", qtOptions, false, runs, ran, {}, !display},
                 {"unknown option", {QStringLiteral("--bogus")}, false, 1, texts.unknown.arg(QStringLiteral("bogus"))},
                 {"unknown option after Qt's",
                  qtOptions + QStringList{QStringLiteral("-bogus")},
@@ -374,31 +403,81 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
                  false,
                  1,
                  texts.unknown.arg(QStringLiteral("\\x1b[2J\\x1b[Hred\\nline"))},
+                {"right-to-left override",
+                 {QStringLiteral("--\u202egnp.exe \u2067x\u2069")},
+                 false,
+                 1,
+                 texts.unknown.arg(QStringLiteral("\\u202egnp.exe \\u2067x\\u2069"))},
                 {"131,000-byte argument", {longArgument}, false, 1, texts.unexpectedArgument.arg(cut)},
             };
-            for (const Case &row : cases) {
-                QTest::addRow("%s, %s, %s", row.tag, display ? "display" : "no display", texts.language)
-                    << QString::fromLatin1(texts.language) << row.arguments << display << row.fullOutput << row.exitCode
-                    << row.firstLine;
-            }
+            for (const Case &row : cases)
+                addRow(row, display, texts.language);
         }
+        // A display named that does not answer is a line, not Qt's abort.
+        const QString unanswered = texts.unreachable.arg(unused);
+        const QString unusedVariable = QStringLiteral("DISPLAY=") + unused;
+        const std::pair<bool, Case> displays[] = {
+            {false, {"DISPLAY unanswered", {}, false, 1, unanswered, {unusedVariable}, true}},
+            {false,
+             {"DISPLAY not a display name",
+              {},
+              false,
+              1,
+              texts.notADisplayName.arg(QStringLiteral("garbage")),
+              {QStringLiteral("DISPLAY=garbage")},
+              true}},
+            {false,
+             {"DISPLAY holding an escape sequence",
+              {},
+              false,
+              1,
+              texts.notADisplayName.arg(QStringLiteral("\\x1b[2J")),
+              {QStringLiteral("DISPLAY=\x1b[2J")},
+              true}},
+            {false, {"-display unanswered", unusedOption, false, 1, unanswered, {}, true}},
+            {true, {"-display unanswered over DISPLAY", unusedOption, false, 1, unanswered, {}, true}},
+            {false,
+             {"xcb named, DISPLAY unanswered",
+              {},
+              false,
+              1,
+              unanswered,
+              {QStringLiteral("QT_QPA_PLATFORM=xcb"), unusedVariable},
+              true}},
+            {false,
+             {"xcb named, no DISPLAY",
+              {QStringLiteral("-platform"), QStringLiteral("xcb")},
+              false,
+              1,
+              texts.noDisplay,
+              {},
+              true}},
+            {false,
+             {"--help, DISPLAY unanswered", {QStringLiteral("--help")}, false, 0, texts.usage, {unusedVariable}}},
+        };
+        for (const auto &[display, row] : displays)
+            addRow(row, display, texts.language);
     }
 }
 
-// As a user's shell starts it: no platform chosen, a display or none. The
-// program refuses or answers before it needs a display, and without one
-// says so in a line instead of aborting.
+// As a user's shell starts it: no platform chosen, a display, none, or one
+// that does not answer. The program refuses or answers before it needs a
+// display, and without one it can open says so in a line instead of
+// aborting.
 void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
 {
     QFETCH(QString, language);
     QFETCH(QStringList, arguments);
     QFETCH(bool, display);
+    QFETCH(QStringList, variables);
     QFETCH(bool, fullOutput);
     QFETCH(int, exitCode);
     QFETCH(QString, firstLine);
+    QFETCH(bool, alone);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "LANGUAGE", "LC_ALL",
+                             "LC_MESSAGES"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("LANG"), language);
     if (display) {
@@ -414,6 +493,8 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
         }
         environment.insert(QStringLiteral("DISPLAY"), m_commandLineServer->display());
     }
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess program;
     program.setProcessEnvironment(environment);
     if (fullOutput)
@@ -438,6 +519,8 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay()
     // A refusal is the reason and where to look: no echo floods the terminal.
     if (exitCode != 0)
         QVERIFY2(message.count(QLatin1Char('\n')) <= 2, qPrintable(message));
+    if (alone)
+        QCOMPARE(message, firstLine + QLatin1Char('\n'));
 }
 
 TALVIN_GUI_TEST_MAIN(TestDesktopIntegration)
