@@ -22,9 +22,15 @@ int main(int argc, char *argv[])
     prepareApplication(application);
     TForm1 window;
     window.Zoom->setPercent(rememberedZoomPercent());
+    // A zoom lowered to fit this screen is not the one chosen: it is
+    // remembered only once the user zooms.
+    if (const std::optional<QRect> available = availableAreaOf(&window))
+        window.Zoom->fitWithin(*available);
+    const int openedAt = window.Zoom->percent();
     placeOnItsScreen(&window);
     widgets::showBeforeIcon(window, application.icon());
     const int status = QApplication::exec();
-    rememberZoomPercent(window.Zoom->percent());
+    if (window.Zoom->percent() != openedAt)
+        rememberZoomPercent(window.Zoom->percent());
     return status;
 }

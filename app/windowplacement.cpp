@@ -24,14 +24,22 @@ QPoint placedWithin(const QRect &frame, const QRect &available)
             placedAlong(frame.top(), frame.height(), available.top(), available.height())};
 }
 
-void placeOnItsScreen(QWidget *window)
+std::optional<QRect> availableAreaOf(const QWidget *window)
 {
-    const QRect frame = window->frameGeometry();
-    QScreen *screen = QGuiApplication::screenAt(frame.topLeft());
+    QScreen *screen = QGuiApplication::screenAt(window->frameGeometry().topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+void placeOnItsScreen(QWidget *window)
+{
+    const std::optional<QRect> available = availableAreaOf(window);
+    if (!available)
         return;
-    const QPoint placed = placedWithin(frame, screen->availableGeometry());
+    const QRect frame = window->frameGeometry();
+    const QPoint placed = placedWithin(frame, *available);
     window->move(window->pos() + (placed - frame.topLeft()));
 }
