@@ -22,15 +22,11 @@ int main(int argc, char *argv[])
     prepareApplication(application);
     TForm1 window;
     window.Zoom->setPercent(rememberedZoomPercent());
-    // A zoom lowered to fit this screen is not the one chosen: it is
-    // remembered only once the user zooms.
-    if (const std::optional<QRect> available = availableAreaOf(&window))
-        window.Zoom->fitWithin(*available);
-    const int openedAt = window.Zoom->percent();
-    placeOnItsScreen(&window);
+    fitOnItsScreen(&window, [&window](const QRect &available) { window.Zoom->fitWithin(available); });
     widgets::showBeforeIcon(window, application.icon());
     const int status = QApplication::exec();
-    if (window.Zoom->percent() != openedAt)
+    // A zoom lowered to fit this screen is not the one the user chose.
+    if (window.Zoom->isChosen())
         rememberZoomPercent(window.Zoom->percent());
     return status;
 }

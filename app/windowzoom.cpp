@@ -79,7 +79,7 @@ void WindowZoom::zoomIn()
     if (m_fullScreen)
         setFitPercent(std::min(stepAbove(m_fitPercent), 100));
     else
-        setPercent(stepAbove(m_percent));
+        choosePercent(stepAbove(m_percent));
 }
 
 void WindowZoom::zoomOut()
@@ -87,7 +87,7 @@ void WindowZoom::zoomOut()
     if (m_fullScreen)
         setFitPercent(stepBelow(m_fitPercent));
     else
-        setPercent(stepBelow(m_percent));
+        choosePercent(stepBelow(m_percent));
 }
 
 void WindowZoom::actualSize()
@@ -95,7 +95,13 @@ void WindowZoom::actualSize()
     if (m_fullScreen)
         setFitPercent(100);
     else
-        setPercent(100);
+        choosePercent(100);
+}
+
+void WindowZoom::choosePercent(int percent)
+{
+    m_chosen = true;
+    setPercent(percent);
 }
 
 void WindowZoom::fitWithin(const QRect &area)
@@ -111,10 +117,11 @@ void WindowZoom::fitWithin(const QRect &area)
 
 // A window manager, when there is one, gives a full-screen window its
 // screen and follows that screen's size; without one the window takes the
-// screen itself. It asks for the screen before the full-screen state: a
-// geometry asked for once that state is asked takes the window out of it
-// under openbox, and Qt takes it out on any move or resize of the widget,
-// which is why the platform window is the one that follows the screen.
+// screen itself. It asks for the screen before the full-screen state: under
+// openbox a geometry asked for once that state is asked takes the window out
+// of it, so the window leaves the following to the window manager. Qt, for
+// its part, ends the state on any move or resize of the widget: the platform
+// window is the one given the screen.
 void WindowZoom::setFullScreen(bool fullScreen)
 {
     if (fullScreen == m_fullScreen)
@@ -123,15 +130,10 @@ void WindowZoom::setFullScreen(bool fullScreen)
     if (fullScreen) {
         m_normalGeometry = m_window->geometry();
         m_fitPercent = 100;
-        QScreen *screen = m_window->screen();
-        m_window->windowHandle()->setGeometry(screen->geometry());
+        m_window->windowHandle()->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();
-        m_screenSize = connect(screen, &QScreen::geometryChanged, this, [this](const QRect &area) {
-            TApplication::instance().runReported([this, &area]() { m_window->windowHandle()->setGeometry(area); });
-        });
         fitScreen();
     } else {
-        QObject::disconnect(m_screenSize);
         m_window->showNormal();
         m_window->setGeometry(m_normalGeometry);
         setPercent(m_percent);

@@ -15,7 +15,8 @@ class QWidget;
 // window's size, with the menu bar above them at the zoomed font. Full
 // screen is the window system's: the content takes the largest factor that
 // fits the window's screen, centred, the rest of the screen in the window's
-// colour, and follows that screen's size; the zoom keys then zoom it out of
+// colour, and follows the window's size, which a window manager keeps to
+// that screen's; the zoom keys then zoom it out of
 // that fit and back, never beyond it, and leave the window's zoom alone.
 // Leaving full screen gives back the window's place, size and zoom.
 class WindowZoom : public QObject
@@ -27,8 +28,10 @@ public:
     // content: the size the pages' holder takes at zoom 1.
     WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> pages, QSize content);
 
-    // The window's zoom, kept while in full screen.
+    // The window's zoom, kept while in full screen; chosen once the user
+    // zooms the window.
     int percent() const { return m_percent; }
+    bool isChosen() const { return m_chosen; }
     qreal factor() const;
     void setPercent(int percent);
     void zoomIn();
@@ -48,6 +51,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void choosePercent(int percent);
     void apply(qreal factor);
     void setFitPercent(int percent);
     void fitScreen();
@@ -61,9 +65,9 @@ private:
     QSize m_content;
     QRect m_normalGeometry;
     int m_percent = 100;
+    bool m_chosen = false;
     // The content's size in full screen, in percent of the largest that fits.
     int m_fitPercent = 100;
-    QMetaObject::Connection m_screenSize;
     bool m_fullScreen = false;
     static constexpr int notch = 120;
     int m_wheelTurned = 0;
