@@ -73,7 +73,8 @@ void TestWindowManager::initTestCase()
     // Started larger, so that the screen can grow back after a projector's size.
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS), QSize(1920, 1080));
     QVERIFY2(m_session->start(XSession::serverStartMs), qPrintable(m_session->lastError()));
-    QVERIFY2(m_session->startWindowManager(QStringLiteral(TALVIN_OPENBOX), QStringLiteral(TALVIN_XPROP), settledMs),
+    QVERIFY2(m_session->startWindowManager(QStringLiteral(TALVIN_OPENBOX), QStringLiteral(TALVIN_XPROP),
+                                                  XSession::windowShownMs),
              qPrintable(m_session->lastError()));
     QVERIFY2(m_session->setScreenSize(QStringLiteral(TALVIN_XRANDR), screen), qPrintable(m_session->lastError()));
     QProcessEnvironment environment;

@@ -276,10 +276,10 @@ bool XSession::startWindowManager(const QString &program, const QString &xprop, 
         if (shown.contains(QLatin1String("window id")))
             return true;
         if (deadline.hasExpired())
-            return fail(QStringLiteral("%1 did not manage the screen within %2 ms (%3)")
+            return fail(QStringLiteral("%1 did not manage the screen within %2 ms: %3 (%4)")
                             .arg(program)
                             .arg(timeoutMs)
-                            .arg(clientStates()));
+                            .arg(shown.trimmed(), clientStates()));
         QThread::msleep(20);
     }
 }
