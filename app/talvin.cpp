@@ -24,9 +24,11 @@ int main(int argc, char *argv[])
     prepareApplication(application);
     TForm1 window;
     window.Zoom->setPercent(rememberedZoomPercent());
-    placeOnItsScreen(&window);
+    fitOnItsScreen(&window, [&window](const QRect &available) { window.Zoom->fitWithin(available); });
     widgets::showBeforeIcon(window, application.icon());
     const int status = QApplication::exec();
-    rememberZoomPercent(window.Zoom->percent());
+    // A zoom lowered to fit this screen is not the one the user chose.
+    if (window.Zoom->isChosen())
+        rememberZoomPercent(window.Zoom->percent());
     return status;
 }

@@ -3,6 +3,8 @@
 
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 // Where a window's frame lies once moved the least that puts it inside the
@@ -10,6 +12,8 @@ class QWidget;
 // the area keeps to its top-left corner.
 QPoint placedWithin(const QRect &frame, const QRect &available);
 
-// Moves the window so that its frame lies within the available part of the
-// screen it stands on.
-void placeOnItsScreen(QWidget *window);
+// Fits the window into the available part of the screen it stands on: fit
+// makes it smaller if it must, then it is moved the least. A window
+// manager's frame is known only once the window shows: the window is fitted
+// again then, frame included.
+void fitOnItsScreen(QWidget *window, const std::function<void(const QRect &available)> &fit);

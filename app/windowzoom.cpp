@@ -9,11 +9,30 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace widgets;
+
+namespace {
+
+int stepAbove(int percent)
+{
+    const std::vector<int> &steps = WindowZoom::steps();
+    const auto next = std::upper_bound(steps.begin(), steps.end(), percent);
+    return next == steps.end() ? steps.back() : *next;
+}
+
+int stepBelow(int percent)
+{
+    const std::vector<int> &steps = WindowZoom::steps();
+    const auto below = std::lower_bound(steps.begin(), steps.end(), percent);
+    return below == steps.begin() ? steps.front() : *std::prev(below);
+}
+
+}
 
 const std::vector<int> &WindowZoom::steps()
 {
@@ -57,31 +76,66 @@ void WindowZoom::resizeWindow(qreal factor)
 
 void WindowZoom::zoomIn()
 {
-    const auto next = std::upper_bound(steps().begin(), steps().end(), m_percent);
-    setPercent(next == steps().end() ? steps().back() : *next);
+    if (m_fullScreen)
+        setFitPercent(std::min(stepAbove(m_fitPercent), 100));
+    else
+        choosePercent(stepAbove(m_percent));
 }
 
 void WindowZoom::zoomOut()
 {
-    const auto below = std::lower_bound(steps().begin(), steps().end(), m_percent);
-    setPercent(below == steps().begin() ? steps().front() : *std::prev(below));
+    if (m_fullScreen)
+        setFitPercent(stepBelow(m_fitPercent));
+    else
+        choosePercent(stepBelow(m_percent));
 }
 
+void WindowZoom::actualSize()
+{
+    if (m_fullScreen)
+        setFitPercent(100);
+    else
+        choosePercent(100);
+}
+
+void WindowZoom::choosePercent(int percent)
+{
+    m_chosen = true;
+    setPercent(percent);
+}
+
+void WindowZoom::fitWithin(const QRect &area)
+{
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    const auto fits = [&]() {
+        const QSize framed = m_window->size() + frame;
+        return framed.width() <= area.width() && framed.height() <= area.height();
+    };
+    while (!fits() && m_percent > steps().front())
+        setPercent(stepBelow(m_percent));
+}
+
+// A window manager, when there is one, gives a full-screen window its
+// screen and follows that screen's size; without one the window takes the
+// screen itself. It asks for the screen before the full-screen state: under
+// openbox a geometry asked for once that state is asked takes the window out
+// of it, so the window leaves the following to the window manager. Qt, for
+// its part, ends the state on any move or resize of the widget: the platform
+// window is the one given the screen.
 void WindowZoom::setFullScreen(bool fullScreen)
 {
     if (fullScreen == m_fullScreen)
         return;
     m_fullScreen = fullScreen;
-    // The geometry is also set by hand, for a desktop with no window
-    // manager to do it.
     if (fullScreen) {
-        m_normalPlace = m_window->pos();
+        m_normalGeometry = m_window->geometry();
+        m_fitPercent = 100;
+        m_window->windowHandle()->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();
-        m_window->setGeometry(m_window->screen()->geometry());
         fitScreen();
     } else {
         m_window->showNormal();
-        m_window->move(m_normalPlace);
+        m_window->setGeometry(m_normalGeometry);
         setPercent(m_percent);
     }
     if (OnFullScreenChange)
@@ -101,17 +155,23 @@ void WindowZoom::apply(qreal factor)
 }
 
 // The factor that fits the content and the menu bar, which grows with it,
-// into the window: the menu bar's height is known only at a factor, so the
-// factor is found again once from the first guess's height.
+// into the window, times the part of it asked for: the menu bar's height is
+// known only at a factor, so the factor is found again once from the first
+// guess's height.
 void WindowZoom::fitScreen()
 {
     const QSize screen = m_window->size();
-    qreal fit = 1;
     for (int round = 0; round < 2; ++round) {
-        fit = std::min(qreal(screen.width()) / m_content.width(),
-                       qreal(screen.height() - menuHeight()) / m_content.height());
-        apply(fit);
+        const qreal fit = std::min(qreal(screen.width()) / m_content.width(),
+                                   qreal(screen.height() - menuHeight()) / m_content.height());
+        apply(fit * m_fitPercent / 100);
     }
+}
+
+void WindowZoom::setFitPercent(int percent)
+{
+    m_fitPercent = percent;
+    fitScreen();
 }
 
 // The menu bar across the top, the content below it, centred in full screen.
@@ -158,7 +218,7 @@ bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
     m_wheelTurned += wheel->angleDelta().y();
     const int notches = m_wheelTurned / notch;
     m_wheelTurned %= notch;
-    if (notches != 0 && !m_fullScreen)
+    if (notches != 0)
         TApplication::instance().runReported([this, notches]() {
             for (int i = 0; i < std::abs(notches); ++i)
                 notches > 0 ? zoomIn() : zoomOut();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QObject>
-#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -12,10 +12,13 @@ class QMenuBar;
 class QWidget;
 
 // The zoom of a window's content: its pages' controls, their fonts and the
-// window's size, with the menu bar above them at the zoomed font. In full
-// screen the content takes the largest factor that fits the screen,
-// centred, the rest of the screen in the window's colour; leaving it gives
-// back the window's size and zoom.
+// window's size, with the menu bar above them at the zoomed font. Full
+// screen is the window system's: the content takes the largest factor that
+// fits the window's screen, centred, the rest of the screen in the window's
+// colour, and follows the window's size, which a window manager keeps to
+// that screen's; the zoom keys then zoom it out of
+// that fit and back, never beyond it, and leave the window's zoom alone.
+// Leaving full screen gives back the window's place, size and zoom.
 class WindowZoom : public QObject
 {
 public:
@@ -25,12 +28,18 @@ public:
     // content: the size the pages' holder takes at zoom 1.
     WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> pages, QSize content);
 
+    // The window's zoom, kept while in full screen; chosen once the user
+    // zooms the window.
     int percent() const { return m_percent; }
+    bool isChosen() const { return m_chosen; }
     qreal factor() const;
     void setPercent(int percent);
     void zoomIn();
     void zoomOut();
-    void actualSize() { setPercent(100); }
+    void actualSize();
+    // Lowers the window's zoom to the largest step at which the window, its
+    // frame included when known, fits into the area.
+    void fitWithin(const QRect &area);
 
     bool isFullScreen() const { return m_fullScreen; }
     void setFullScreen(bool fullScreen);
@@ -42,7 +51,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void choosePercent(int percent);
     void apply(qreal factor);
+    void setFitPercent(int percent);
     void fitScreen();
     void resizeWindow(qreal factor);
     void placeContent();
@@ -52,8 +63,11 @@ private:
     QMenuBar *m_menu;
     std::vector<QWidget *> m_pages;
     QSize m_content;
-    QPoint m_normalPlace;
+    QRect m_normalGeometry;
     int m_percent = 100;
+    bool m_chosen = false;
+    // The content's size in full screen, in percent of the largest that fits.
+    int m_fitPercent = 100;
     bool m_fullScreen = false;
     static constexpr int notch = 120;
     int m_wheelTurned = 0;

@@ -39,6 +39,9 @@ private Q_SLOTS:
     void stepsStopAtTheEnds();
     void controlWheelZooms();
     void fullScreenFitsAndCentres();
+    void zoomKeysInFullScreenZoomTheFit();
+    void rememberedZoomIsLoweredToFit_data();
+    void rememberedZoomIsLoweredToFit();
 
 private:
     void showPage(widgets::TTabSheet *page);
@@ -177,6 +180,7 @@ void TestZoom::stepsStopAtTheEnds()
     in ? m_form->Zoom->zoomIn() : m_form->Zoom->zoomOut();
     QCOMPARE(m_form->Zoom->percent(), expected);
     QCOMPARE(m_form->Zoom->factor(), expected / 100.0);
+    QVERIFY(m_form->Zoom->isChosen());
 }
 
 // Over the chart too, which would scroll itself with the wheel.
@@ -211,6 +215,79 @@ void TestZoom::fullScreenFitsAndCentres()
     m_form->Zoom->setFullScreen(false);
     QTRY_COMPARE(m_form->size(), QSize(1164, 705 + m_form->MainMenu1->height()));
     QCOMPARE(m_form->Zoom->factor(), 1.5);
+}
+
+// Out of the fit and back, never beyond it, by the keys and the wheel; the
+// window's zoom stays what it was.
+void TestZoom::zoomKeysInFullScreenZoomTheFit()
+{
+    WindowZoom &zoom = *m_form->Zoom;
+    zoom.setPercent(150);
+    zoom.setFullScreen(true);
+    QTRY_COMPARE(m_form->size(), m_form->screen()->geometry().size());
+    const qreal fit = zoom.factor();
+    const QRect fitted = m_form->PageControl1->geometry();
+    zoom.zoomOut();
+    QCOMPARE(zoom.factor(), fit * 0.9);
+    const QRect smaller = m_form->PageControl1->geometry();
+    QVERIFY(fitted.contains(smaller) && smaller.size() != fitted.size());
+    QVERIFY(std::abs(smaller.center().x() - fitted.center().x()) <= 1);
+    zoom.zoomIn();
+    QCOMPARE(zoom.factor(), fit);
+    zoom.zoomIn();
+    QCOMPARE(zoom.factor(), fit);
+    QCOMPARE(m_form->PageControl1->geometry(), fitted);
+    zoom.zoomOut();
+    zoom.zoomOut();
+    zoom.actualSize();
+    QCOMPARE(zoom.factor(), fit);
+    const QPointF at(50, 50);
+    QWheelEvent turned(at, m_form->Chart1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_form->PageControl1, &turned);
+    QCOMPARE(zoom.factor(), fit * 0.9);
+    QCOMPARE(zoom.percent(), 150);
+    QVERIFY(!zoom.isChosen());
+    zoom.setFullScreen(false);
+    QCOMPARE(zoom.factor(), 1.5);
+    // The next full screen opens at the fit again.
+    zoom.setFullScreen(true);
+    QTRY_COMPARE(m_form->size(), m_form->screen()->geometry().size());
+    QCOMPARE(zoom.factor(), fit);
+}
+
+void TestZoom::rememberedZoomIsLoweredToFit_data()
+{
+    QTest::addColumn<int>("remembered");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("400 % on 1024 x 768") << 400 << QSize(1024, 768) << 125;
+    QTest::newRow("400 % on 1920 x 1080") << 400 << QSize(1920, 1080) << 200;
+    QTest::newRow("by the height, menu bar included") << 200 << QSize(2000, 800) << 150;
+    QTest::newRow("between two steps") << 137 << QSize(1024, 768) << 125;
+    QTest::newRow("fitting already") << 110 << QSize(1024, 768) << 110;
+    QTest::newRow("the smallest step at most") << 100 << QSize(300, 200) << 50;
+}
+
+// The largest step that fits, and not the user's choice: it is not
+// remembered.
+void TestZoom::rememberedZoomIsLoweredToFit()
+{
+    QFETCH(int, remembered);
+    QFETCH(QSize, area);
+    QFETCH(int, expected);
+    const std::unique_ptr<TForm1> form = buildForm();
+    form->Zoom->setPercent(remembered);
+    form->Zoom->fitWithin(QRect(QPoint(10, 20), area));
+    QCOMPARE(form->Zoom->percent(), expected);
+    QCOMPARE(form->Zoom->factor(), expected / 100.0);
+    QVERIFY(!form->Zoom->isChosen());
+    if (expected > WindowZoom::steps().front())
+        QVERIFY(form->width() <= area.width() && form->height() <= area.height());
+    if (expected < remembered && expected > WindowZoom::steps().front()) {
+        form->Zoom->zoomIn();
+        QVERIFY(form->width() > area.width() || form->height() > area.height());
+    }
 }
 
 TALVIN_GUI_TEST_MAIN(TestZoom)

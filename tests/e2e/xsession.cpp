@@ -107,6 +107,7 @@ void XSession::stop()
         end(*m_server);
     m_server.reset();
     m_display.clear();
+    m_screenModes.clear();
 }
 
 QProcessEnvironment XSession::clientEnvironment() const
@@ -233,6 +234,99 @@ std::optional<std::vector<quint32>> XSession::windowNumbers(const QString &xprop
         }
     }
     return numbers;
+}
+
+std::optional<QStringList> XSession::windowAtoms(const QString &xprop, const QString &windowId,
+                                                const QString &property)
+{
+    // "NAME = ATOM_1, ATOM_2", "NAME = " when empty, "NAME:  not found."
+    QString shown;
+    if (!runClient(xprop, {QStringLiteral("-id"), windowId, QStringLiteral("-notype"), property}, 5000, &shown))
+        return std::nullopt;
+    shown = shown.trimmed();
+    if (shown.startsWith(property + QLatin1Char(':')))
+        return QStringList();
+    const QString prefix = property + QStringLiteral(" =");
+    if (!shown.startsWith(prefix)) {
+        fail(QStringLiteral("xprop: %1").arg(shown));
+        return std::nullopt;
+    }
+    QStringList atoms = shown.mid(prefix.size()).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (QString &atom : atoms)
+        atom = atom.trimmed();
+    return atoms;
+}
+
+std::optional<QRect> XSession::clientGeometry(const QString &xwininfo, const QString &windowId)
+{
+    QString shown;
+    if (!runClient(xwininfo, {QStringLiteral("-id"), windowId}, 5000, &shown))
+        return std::nullopt;
+    const auto value = [&shown](const char *label) {
+        const QRegularExpression line(QStringLiteral("^\\s*%1:\\s*(-?\\d+)$").arg(QLatin1String(label)),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = line.match(shown);
+        return match.hasMatch() ? std::optional<int>(match.captured(1).toInt()) : std::nullopt;
+    };
+    const auto x = value("Absolute upper-left X"), y = value("Absolute upper-left Y");
+    const auto width = value("Width"), height = value("Height");
+    if (!x || !y || !width || !height) {
+        fail(QStringLiteral("unexpected xwininfo output: %1").arg(shown));
+        return std::nullopt;
+    }
+    return QRect(*x, *y, *width, *height);
+}
+
+bool XSession::startWindowManager(const QString &program, const QString &xprop, int timeoutMs)
+{
+    if (!launch(program))
+        return false;
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        QString shown;
+        if (!runClient(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, 5000, &shown))
+            return false;
+        if (shown.contains(QLatin1String("window id")))
+            return true;
+        if (deadline.hasExpired())
+            return fail(QStringLiteral("%1 did not manage the screen within %2 ms: %3 (%4)")
+                            .arg(program)
+                            .arg(timeoutMs)
+                            .arg(shown.trimmed(), clientStates()));
+        QThread::msleep(20);
+    }
+}
+
+// The server's only output is named "screen"; a size is added to it as a
+// mode of its own the first time it is asked for.
+bool XSession::setScreenSize(const QString &xrandr, QSize size)
+{
+    const QString width = QString::number(size.width()), height = QString::number(size.height());
+    const QString mode = width + QLatin1Char('x') + height;
+    if (size != m_screenSize && !m_screenModes.contains(mode)) {
+        const auto plus = [](const QString &length, int more) { return QString::number(length.toInt() + more); };
+        if (!runClient(xrandr,
+                       {QStringLiteral("--newmode"), mode, QStringLiteral("60"), width, plus(width, 8), plus(width, 16),
+                        plus(width, 32), height, plus(height, 1), plus(height, 2), plus(height, 8)},
+                       5000, nullptr)
+            || !runClient(xrandr, {QStringLiteral("--addmode"), QStringLiteral("screen"), mode}, 5000, nullptr))
+            return false;
+        m_screenModes << mode;
+    }
+    return runClient(xrandr, {QStringLiteral("--output"), QStringLiteral("screen"), QStringLiteral("--mode"), mode},
+                     5000, nullptr);
+}
+
+bool XSession::waitForEnd(const QString &program, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (const auto &client : m_clients) {
+        if (client->program() != program || client->state() == QProcess::NotRunning)
+            continue;
+        if (!client->waitForFinished(int(std::max<qint64>(deadline.remainingTime(), 1))))
+            return fail(QStringLiteral("%1 did not end within %2 ms").arg(program).arg(timeoutMs));
+    }
+    return true;
 }
 
 // A search fails with an X error when it meets a window that is being

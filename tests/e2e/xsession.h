@@ -75,6 +75,24 @@ public:
     // window manager reads it, with xprop at that path.
     std::optional<std::vector<quint32>> windowNumbers(const QString &xprop, const QString &windowId,
                                                       const QString &property);
+    // A property of the window as the names of the atoms it lists, none when
+    // the window has no such property.
+    std::optional<QStringList> windowAtoms(const QString &xprop, const QString &windowId, const QString &property);
+    // The window's own area on the screen, without a window manager's frame,
+    // read with xwininfo at that path: under a window manager xdotool adds
+    // the frame's top-left margins to the place it gives.
+    std::optional<QRect> clientGeometry(const QString &xwininfo, const QString &windowId);
+
+    // Starts a window manager and waits until it names itself on the root
+    // window, as window managers do once they manage the screen.
+    bool startWindowManager(const QString &program, const QString &xprop, int timeoutMs);
+    // Changes the screen's size with xrandr, as a projector plugged in does.
+    // Xvfb's screen can shrink and grow back, never beyond its size at start;
+    // the server must have a client, as it is reset when its last one leaves
+    // and forgets the sizes it was given.
+    bool setScreenSize(const QString &xrandr, QSize size);
+    // Waits for the programs started from that path to end.
+    bool waitForEnd(const QString &program, int timeoutMs);
 
     struct Window
     {
@@ -118,6 +136,7 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_clients;
     QString m_display;
     QString m_lastError;
+    QStringList m_screenModes;
 };
 
 }
