@@ -7,17 +7,23 @@
 #include "tests/support/reportspy.h"
 
 #include "chart/pointstable.h"
+#include "chart/unsolvednotes.h"
 #include "optics/calcstate.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/tlineseries.h"
+#include "widgets/tbutton.h"
+#include "widgets/tcheckbox.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
 
 #include <QLineSeries>
+#include <QTranslator>
 #include <QValueAxis>
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 using namespace widgets;
 
@@ -45,6 +51,11 @@ private Q_SLOTS:
     void pointsWithoutASolutionLeaveAGap();
     void secondOrderStartsWhereItExists();
     void zeroOrderIsFlatAndReadable();
+    void chartFollowsTheParameters_data();
+    void chartFollowsTheParameters();
+    void copyOfAFieldThatDoesNotParse();
+    void notesNameEachRun_data();
+    void notesNameEachRun();
     void fieldThatDoesNotParseKeepsTheCurves();
     void sweepIgnoresTheIncidenceField();
     void chartShowsTheCurvesRangedToTheData();
@@ -231,6 +242,139 @@ void TestIncidenceSweep::zeroOrderIsFlatAndReadable()
         }
     }
     QVERIFY2(bottom >= 0 && bottom - top <= 3, qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
+}
+
+void TestIncidenceSweep::chartFollowsTheParameters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<double>("blueAt0");
+    QTest::addColumn<QString>("secondLine");
+    QTest::addColumn<int>("reports");
+
+    const QString first600 = QStringLiteral("N = 600 traits/mm, ordre 1");
+    const QString unchanged = QStringLiteral("N = 1200 traits/mm, ordre 1");
+    // sin β = 450 × 600 × 10⁻⁶ = 0,27 at α = 0.
+    QTest::newRow("Calc after 600 lines/mm") << "ntxt" << "600" << "calc" << 15.66 << first600 << 0;
+    // Red has no ray at 1800 lines/mm: the diagram reports it, the chart
+    // follows all the same.
+    QTest::newRow("Calc after 1800 lines/mm, red without a ray")
+        << "ntxt" << "1800" << "calc" << 54.10 << "N = 1800 traits/mm, ordre 1" << 1;
+    QTest::newRow("copied from the transmission tab") << "n2txt" << "600" << "leave transmission" << 15.66 << first600
+                                                      << 0;
+    QTest::newRow("copied to the transmission tab: the chart's fields are as they were")
+        << "ntxt" << "600" << "leave reflection" << 32.68 << unchanged << 0;
+    QTest::newRow("all orders") << "ntxt" << "600" << "all orders" << 15.66 << first600 << 0;
+    // 2 × 450 × 500 × 10⁻⁶ = 0,45; the transmission tab, still at 1200
+    // lines/mm, has no blue ray in order 2.
+    QTest::newRow("order box") << "ntxt" << "500" << "order 2" << 26.74 << "N = 500 traits/mm, ordre 2" << 1;
+    QTest::newRow("quantity") << "ntxt" << "600" << "diffraction angle" << 15.66 << first600 << 0;
+    QTest::newRow("the angle is not the chart's") << "ntxt" << "600" << "angle" << 32.68 << unchanged << 0;
+}
+
+// Whatever changes the reflection tab's fields or the order sweeps the chart
+// again in the same handler run, before the event loop turns.
+void TestIncidenceSweep::chartFollowsTheParameters()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, lines);
+    QFETCH(QString, handler);
+    QFETCH(double, blueAt0);
+    QFETCH(QString, secondLine);
+    QFETCH(int, reports);
+
+    ReportSpy spy;
+    setQuietly(m_form->findChild<TEdit *>(field), lines);
+    TForm1 &form = *m_form;
+    const std::map<QString, std::function<void()>> handlers = {
+        {QStringLiteral("calc"), [&form]() { form.comcalcclick(form.comcalc); }},
+        {QStringLiteral("leave transmission"), [&form]() { form.onlambbexit(form.n2txt); }},
+        {QStringLiteral("leave reflection"), [&form]() { form.onlambexit(form.ntxt); }},
+        {QStringLiteral("all orders"), [&form]() { form.tousordres->assignChecked(true); }},
+        {QStringLiteral("order 2"), [&form]() { form.ordre->assignValue(2); }},
+        {QStringLiteral("diffraction angle"), [&form]() { form.optdisp->assignChecked(true); }},
+        {QStringLiteral("angle"), [&form]() { form.alphatxt->assignText(QStringLiteral("30")); }},
+    };
+    TApplication::instance().runReported(handlers.at(handler));
+
+    QCOMPARE(spy.texts().size(), reports);
+    const QPointF blue = m_form->Series3->points().front();
+    QCOMPARE(blue.x(), 0.0);
+    QVERIFY2(near(blue.y(), blueAt0), qPrintable(QString::number(blue.y())));
+    QCOMPARE(m_form->Chart1->titleSecondLine(), secondLine);
+    QCOMPARE(m_form->Series1->count() < 91, lines == QLatin1String("1800"));
+}
+
+// Left with a field that does not parse, the copy reports nothing: the
+// reflection tab reports it when next computed, the chart keeps its curves.
+void TestIncidenceSweep::copyOfAFieldThatDoesNotParse()
+{
+    ReportSpy reports;
+    const QList<QPointF> before = m_form->Series3->points();
+    setQuietly(m_form->n2txt, QStringLiteral("6.5"));
+    TApplication::instance().runReported([this]() { m_form->onlambbexit(m_form->n2txt); });
+    QCOMPARE(m_form->ntxt->text(), QStringLiteral("6.5"));
+    QVERIFY(reports.texts().isEmpty());
+    QCOMPARE(m_form->Series3->points(), before);
+
+    TApplication::instance().runReported([this]() { m_form->comcalcclick(m_form->comcalc); });
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'6.5' n'est pas une valeur entière correcte.")});
+    QCOMPARE(m_form->Series3->points(), before);
+}
+
+void TestIncidenceSweep::notesNameEachRun_data()
+{
+    QTest::addColumn<QList<int>>("blue");
+    QTest::addColumn<QList<int>>("red");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("notes");
+
+    const auto run = [](int first, int last) {
+        QList<int> angles;
+        for (int x = first; x <= last; ++x)
+            angles << x;
+        return angles;
+    };
+    QTest::newRow("every point solved") << QList<int>{} << QList<int>{} << false << QStringList{};
+    QTest::newRow("at the start") << QList<int>{} << run(0, 42) << false
+                                  << QStringList{"Pas de solution pour 700 nm avant α = 43°"};
+    QTest::newRow("at the end") << run(62, 90) << QList<int>{} << false
+                                << QStringList{"Pas de solution pour 450 nm après α = 61°"};
+    QTest::newRow("in the middle") << run(20, 30) << QList<int>{} << false
+                                   << QStringList{"Pas de solution pour 450 nm entre α = 19° et α = 31°"};
+    QTest::newRow("a single angle at the start") << run(0, 0) << QList<int>{} << false
+                                                 << QStringList{"Pas de solution pour 450 nm avant α = 1°"};
+    QTest::newRow("no point at all") << QList<int>{} << run(0, 90) << false
+                                     << QStringList{"Pas de solution pour 700 nm, quel que soit α"};
+    QTest::newRow("two runs, blue before red")
+        << run(0, 4) + run(88, 90) << run(10, 10) << false
+        << QStringList{"Pas de solution pour 450 nm avant α = 5°", "Pas de solution pour 450 nm après α = 87°",
+                       "Pas de solution pour 700 nm entre α = 9° et α = 11°"};
+    QTest::newRow("in English") << run(0, 4) + run(20, 30) + run(62, 90) << run(0, 90) << true
+                                << QStringList{"No solution for 450 nm before α = 5°",
+                                               "No solution for 450 nm between α = 19° and α = 31°",
+                                               "No solution for 450 nm after α = 61°",
+                                               "No solution for 700 nm at any α"};
+}
+
+// Each run of angles without a point is named by the angles with a point
+// on either side of it, in the user's language.
+void TestIncidenceSweep::notesNameEachRun()
+{
+    QFETCH(QList<int>, blue);
+    QFETCH(QList<int>, red);
+    QFETCH(bool, english);
+    QFETCH(QStringList, notes);
+
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/talvin_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QStringList written = chart::unsolvedNotes({blue, {}, red}, {450, 550, 700});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(written, notes);
 }
 
 void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
