@@ -103,6 +103,10 @@ TLineSeries *TChart::addSeries(TColor colour)
 // Two lines need the title's rich text, which alone centres each line.
 void TChart::setTitle(const QString &title, const QString &secondLine)
 {
+    // Every sweep titles the chart; a title laid out again costs more than
+    // the sweep.
+    if (title == m_title && secondLine == m_titleSecondLine)
+        return;
     m_title = title;
     m_titleSecondLine = secondLine;
     chart()->setTitle(secondLine.isEmpty() ? title
@@ -130,6 +134,8 @@ void TChart::setLeftAxisTitle(const QString &title)
 
 void TChart::setNote(const QString &text)
 {
+    if (text == m_note->text())
+        return;
     m_note->setText(text);
     m_noteFrame->setVisible(!text.isEmpty());
     placeNote();
