@@ -198,7 +198,7 @@ void TestIncidenceSweep::secondOrderStartsWhereItExists()
             .split(QLatin1Char('\n'));
     const QString field = separator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     const auto cells = [&rows, &field](int incidence) { return rows[incidence + 1].split(field); };
-    const auto cell = [this, &separator](const TLineSeries *series, qsizetype at) {
+    const auto cell = [&separator](const TLineSeries *series, qsizetype at) {
         return chart::shortestText(float(series->points()[at].y()), separator);
     };
     QCOMPARE(cells(0), (QStringList{"0", "", "", ""}));
