@@ -3,6 +3,7 @@
 
 #include "raynames.h"
 
+#include "chart/unsolvednotes.h"
 #include "optics/angletext.h"
 #include "widgets/accessiblegraphic.h"
 #include "widgets/tapplication.h"
@@ -42,7 +43,7 @@ QString describeCurve(const QList<QPointF> &points)
 }
 
 QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
-                      const optics::CalcState &state)
+                      const optics::CalcState &state, const QStringList &notes)
 {
     QStringList sentences{deviationChosen ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
                                           : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
@@ -50,19 +51,21 @@ QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> 
     for (std::size_t i = 0; i < curves.size(); ++i)
         sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(wavelengths[i])),
                                                              describeCurve(curves[i])));
+    for (const QString &note : notes)
+        sentences.append(note + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
 }
 
-void sweepDescribed(const chart::SweepControls &controls, widgets::TChart &chart, optics::CalcState &state)
+void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &state)
 {
     const chart::SweepInputs inputs = chart::readSweepInputs(controls);
     const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
     // A field that does not parse leaves the curves, and what is said of
-    // them, as they were; curves cut by a wavelength without a solution are
-    // said as far as they go.
+    // them, as they were.
     if (sweep.curves) {
-        widgets::describeGraphic(chart, [curves = *sweep.curves, deviationChosen = inputs.deviationChosen, state]() {
-            return describeChart(deviationChosen, curves, state);
+        widgets::describeGraphic(controls.chart, [curves = *sweep.curves, deviationChosen = inputs.deviationChosen,
+                                                  state, notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
+            return describeChart(deviationChosen, curves, state, notes);
         });
     }
     chart::showIncidenceSweep(sweep, controls);

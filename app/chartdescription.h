@@ -3,19 +3,16 @@
 
 #include "chart/sweepcontrols.h"
 
-#include <QString>
-
-namespace widgets {
-class TChart;
-}
+#include <QStringList>
 
 // What the swept chart shows, read out for assistive technology: the
 // quantity, then for each curve its colour and wavelength and its value at
 // its first angle of incidence, at its minimum and at its last, as the
-// labels write angles. The state is the one the sweep ran in.
+// labels write angles, then the chart's notes of the angles without a
+// solution. The state is the one the sweep ran in.
 QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
-                      const optics::CalcState &state);
+                      const optics::CalcState &state, const QStringList &notes);
 
 // The whole sweep (read, compute into the state, show), with the chart's
 // description following the curves. A field that does not parse leaves both as they were.
-void sweepDescribed(const chart::SweepControls &controls, widgets::TChart &chart, optics::CalcState &state);
+void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &state);

@@ -9,6 +9,7 @@
 #include "ouvrelien.h"
 
 #include "chart/quantityselection.h"
+#include "chart/redraweach.h"
 #include "diagrams/orderoverlay.h"
 
 #include "widgets/tapplication.h"
@@ -24,6 +25,7 @@
 #include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
+#include "optics/errors.h"
 #include "optics/numerics.h"
 
 TForm1 *Form1 = nullptr;
@@ -49,12 +51,17 @@ const std::array<RayTabHandlers, 2> rayTabHandlers = {{
      &TForm1::onoptdisp2click, &TForm1::onordre2change, &TForm1::ontousordres2click},
 }};
 
-void copyParameters(const RayTab &from, const RayTab &to)
+// Whether any field of the target changed.
+bool copyParameters(const RayTab &from, const RayTab &to)
 {
     const auto source = from.copiedFields();
     const auto target = to.copiedFields();
-    for (std::size_t i = 0; i < source.size(); ++i)
+    bool changed = false;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        changed = changed || target[i]->text() != source[i]->text();
         target[i]->assignText(source[i]->text());
+    }
+    return changed;
 }
 
 }
@@ -141,7 +148,7 @@ chart::SweepControls TForm1::sweepControls() const
 {
     const RayTab &tab = reflectionTab();
     return {*tab.lineDensity, {tab.wavelengths[0], tab.wavelengths[1], tab.wavelengths[2]}, *tab.deviation,
-            *tab.order, m_chartTab.series};
+            *tab.order, *m_chartTab.chart, m_chartTab.series};
 }
 
 void TForm1::drawDiagram(const RayTab &tab)
@@ -149,9 +156,11 @@ void TForm1::drawDiagram(const RayTab &tab)
     drawDescribedDiagram(*tab.layout, tab, diagramControls(tab), xcentre, calculation);
 }
 
+// The chart reads the same fields as the reflection diagram, and follows
+// them even where the diagram fails.
 void TForm1::comcalcclick(QObject *)
 {
-    drawDiagram(m_rayTabs[0]);
+    chart::redrawEach({[this]() { drawDiagram(m_rayTabs[0]); }, [this]() { graphique(); }});
 }
 
 void TForm1::oncalcclick2(QObject *)
@@ -161,7 +170,8 @@ void TForm1::oncalcclick2(QObject *)
 
 void TForm1::graphique()
 {
-    sweepDescribed(sweepControls(), *m_chartTab.chart, calculation);
+    sweepDescribed(sweepControls(), calculation);
+    titleChart();
 }
 
 // The button of the same quantity on the other tab is the twin.
@@ -203,14 +213,27 @@ void TForm1::onlambexit(QObject *)
     copyParameters(m_rayTabs[0], m_rayTabs[1]);
 }
 
+// A copy that changes the reflection tab's fields changes the chart's. It
+// computes no tab, so a field that does not parse is reported when the tab
+// is next computed, the chart as it was until then.
 void TForm1::onlambbexit(QObject *)
 {
-    copyParameters(m_rayTabs[1], m_rayTabs[0]);
+    if (copyParameters(m_rayTabs[1], m_rayTabs[0]))
+        sweepChart();
 }
 
-void TForm1::ontextchange(QObject *Sender)
+void TForm1::sweepChart()
 {
-    comcalcclick(Sender);
+    try {
+        graphique();
+    } catch (const optics::ConversionError &) {
+    }
+}
+
+// The angle is not the chart's: only the diagram follows it.
+void TForm1::ontextchange(QObject *)
+{
+    drawDiagram(m_rayTabs[0]);
 }
 
 void TForm1::onalpha2change(QObject *Sender)
@@ -220,9 +243,9 @@ void TForm1::onalpha2change(QObject *Sender)
 
 // Whichever spin button asks, the reflection tab is recomputed before the
 // step; the step's own change of text then recomputes the field's tab.
-void TForm1::onupdownchangeex(QObject *Sender, bool &, short, widgets::TUpDownDirection)
+void TForm1::onupdownchangeex(QObject *, bool &, short, widgets::TUpDownDirection)
 {
-    comcalcclick(Sender);
+    drawDiagram(m_rayTabs[0]);
 }
 
 void TForm1::onpicmove(QObject *, Qt::KeyboardModifiers, int, int)

@@ -218,6 +218,8 @@ private:
     void chooseOrder(std::size_t tab);
     void chooseAllOrders(std::size_t tab);
     void titleChart();
+    // The sweep, a field that does not parse leaving the chart as it was.
+    void sweepChart();
     // The tab whose drawing asks, or the shown one; none from the chart.
     const RayTab *rayTabOf(QObject *Sender) const;
     diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;

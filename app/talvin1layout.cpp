@@ -315,7 +315,7 @@ void TForm1::buildChartTab()
     Chart1 = named(new TChart(TabSheet2), "Chart1");
     Chart1->setGeometry(6, 3, 752, 428);
     Chart1->setTitle(tr("Talvin en réflexion"));
-    m_chartTitle = Chart1->chart()->title();
+    m_chartTitle = Chart1->title();
     Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"));
     Series1 = Chart1->addSeries(clRed);
     Series2 = Chart1->addSeries(clGreen);

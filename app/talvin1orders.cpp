@@ -4,6 +4,7 @@
 #include "talvin1.h"
 
 #include "layoutstyle.h"
+#include "raynames.h"
 #include "rayworkingview.h"
 
 #include "chart/orderselection.h"
@@ -41,10 +42,7 @@ void TForm1::chooseOrder(std::size_t tab)
     const RayTab &other = m_rayTabs[1 - tab];
     chart::selectOrder(*own.order, *other.order,
                        {[this, &own]() { drawDiagram(own); }, [this, &other]() { drawDiagram(other); },
-                        [this]() {
-                            titleChart();
-                            graphique();
-                        }});
+                        [this]() { graphique(); }});
 }
 
 void TForm1::chooseAllOrders(std::size_t tab)
@@ -52,15 +50,19 @@ void TForm1::chooseAllOrders(std::size_t tab)
     const RayTab &own = m_rayTabs[tab];
     const RayTab &other = m_rayTabs[1 - tab];
     chart::selectAllOrders(*own.allOrders, *other.allOrders,
-                           {[this, &own]() { drawDiagram(own); }, [this, &other]() { drawDiagram(other); }});
+                           {[this, &own]() { drawDiagram(own); }, [this, &other]() { drawDiagram(other); },
+                            [this]() { graphique(); }});
 }
 
+// Beneath the name, what the sweep was computed for: the line density it
+// parsed and the order.
 void TForm1::titleChart()
 {
-    const QString caption = diagrams::orderCaption(reflectionTab().order->value());
-    m_chartTab.chart->setTitle(caption.isEmpty() ? m_chartTitle
-                                                 : tr("%1, %2")
-                                                       .arg(m_chartTitle, caption));
+    const std::int32_t order = reflectionTab().order->value();
+    const QString caption = diagrams::orderCaption(order);
+    const QString name = caption.isEmpty() ? m_chartTitle : tr("%1, %2").arg(m_chartTitle, caption);
+    m_chartTab.chart->setTitle(name, tr("N = %1 traits/mm, ordre %2")
+                                         .arg(wholeNumberText(calculation.ntraits), wholeNumberText(order)));
 }
 
 void TForm1::onordrechange(QObject *)

@@ -48,10 +48,12 @@ void showOnce(QWidget &widget, QSize size)
     widget.hide();
 }
 
+// The diagram alone, as a change of the angle recomputes it at every step;
+// Calc also sweeps the chart, which incidenceSweep times.
 void reflectionRecompute(benchmark::State &state)
 {
     for (auto _ : state)
-        form->comcalcclick(nullptr);
+        form->ontextchange(nullptr);
 }
 BENCHMARK(reflectionRecompute);
 
@@ -200,7 +202,7 @@ void atZoom(benchmark::State &state, int percent, bool repaint)
         if (repaint)
             form->TabSheet1->render(&screen);
         else
-            form->comcalcclick(nullptr);
+            form->ontextchange(nullptr);
     }
     state.SetLabel("zoom " + std::to_string(percent) + " %");
     form->Zoom->setPercent(100);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "incidencesweep.h"
 
+#include "optics/errors.h"
 #include "optics/gratingfields.h"
 #include "optics/numerics.h"
 #include "optics/wavelengthstep.h"
+
+#include <cmath>
 
 namespace chart {
 
@@ -18,13 +21,19 @@ void solve(const SweepInputs &inputs, optics::CalcState &state, IncidenceSweep &
         curve.reserve(lastIncidence + 1);
 
     const auto wavelengths = state.wavelengths();
+    for (std::size_t i = 0; i < wavelengths.size(); ++i)
+        sweep.wavelengths[i] = *wavelengths[i];
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         const long double sinIncidence = optics::sine(optics::toRadians(incidence));
         for (std::size_t i = 0; i < wavelengths.size(); ++i) {
-            const float quantity = optics::solveWavelength(state, optics::GratingForm::Reflection, *wavelengths[i],
-                                                           sinIncidence, inputs.deviationChosen, incidence,
-                                                           inputs.order);
-            curves[i].append(QPointF(incidence, quantity));
+            try {
+                const float quantity = optics::solveWavelength(state, optics::GratingForm::Reflection,
+                                                               *wavelengths[i], sinIncidence,
+                                                               inputs.deviationChosen, incidence, inputs.order);
+                curves[i].append(QPointF(incidence, std::fabs(quantity) < roundingZero ? 0.0f : quantity));
+            } catch (const optics::InvalidOperation &) {
+                sweep.unsolved[i].append(incidence);
+            }
         }
     }
 }

@@ -16,6 +16,10 @@ namespace chart {
 
 inline constexpr int lastIncidence = 90;
 
+// A value this close to zero, in degrees, is zero but for rounding (the
+// zero order's deviation, |β + α| with β = −α, comes out near 1e-15).
+inline constexpr float roundingZero = 1e-9f;
+
 // What the sweep is computed from. Wavelengths go blue, green, red.
 struct SweepInputs
 {
@@ -27,21 +31,24 @@ struct SweepInputs
 };
 
 // A computed sweep: for each wavelength, blue, green, red, the points of its
-// curve, one for each angle of incidence from 0, as far as the computation
-// went. A field that does not parse leaves no curves at all, so the chart
-// keeps what it showed; a wavelength with no solution ends every curve at
-// that angle, the curves before it in the same angle one point longer. The
-// failure is kept to be raised where the showing reaches it.
+// curve, one for each angle of incidence from 0 to 90 that has a solution,
+// and the angles that have none. A field that does not parse leaves no
+// curves at all, so the chart keeps what it showed; that failure is kept to
+// be raised where the showing reaches it.
 struct IncidenceSweep
 {
     std::optional<std::array<QList<QPointF>, 3>> curves;
+    std::array<QList<int>, 3> unsolved;
+    // The wavelengths the curves are for, as parsed.
+    std::array<float, 3> wavelengths{};
     std::exception_ptr failure;
 };
 
 // Parses the inputs into the state it is handed and solves the reflection
-// grating, in the inputs' order, for the angles of incidence 0 to 90, angle by angle, each angle
-// blue, green, red. Raises nothing: a failure ends the computation and is
-// kept in the result.
+// grating, in the inputs' order, for the angles of incidence 0 to 90, angle
+// by angle, each angle blue, green, red, each point on its own. Raises
+// nothing: a point without a solution is left out of its curve, a field that
+// does not parse ends the computation and is kept in the result.
 IncidenceSweep computeIncidenceSweep(const SweepInputs &inputs, optics::CalcState &state);
 
 }

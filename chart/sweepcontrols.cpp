@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepcontrols.h"
 
+#include "unsolvednotes.h"
+
+#include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/tlineseries.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
-
-#include <algorithm>
 
 namespace chart {
 
@@ -28,14 +29,19 @@ void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &contro
         // Red, green, blue: the order the chart lists its series in.
         for (std::size_t i = controls.series.size(); i-- > 0;)
             controls.series[i]->clear();
-        const qsizetype longest = std::max({curves[0].size(), curves[1].size(), curves[2].size()});
         // Angle by angle, blue, green, red, as the points were computed.
-        for (qsizetype at = 0; at < longest; ++at) {
+        std::array<qsizetype, 3> next{};
+        for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
             for (std::size_t i = 0; i < curves.size(); ++i) {
-                if (at < curves[i].size())
-                    controls.series[i]->addXY(curves[i][at].x(), curves[i][at].y());
+                if (next[i] < curves[i].size() && curves[i][next[i]].x() == incidence) {
+                    controls.series[i]->addXY(incidence, curves[i][next[i]].y());
+                    ++next[i];
+                } else {
+                    controls.series[i]->addNullXY(incidence);
+                }
             }
         }
+        controls.chart.setNote(unsolvedNotes(sweep.unsolved, sweep.wavelengths).join(QLatin1Char('\n')));
     }
     if (sweep.failure)
         std::rethrow_exception(sweep.failure);

@@ -523,6 +523,29 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>N = %1 traits/mm, ordre %2</source>
+        <translation>N = %1 lines/mm, order %2</translation>
+    </message>
+</context>
+<context>
+    <name>UnsolvedNotes</name>
+    <message>
+        <source>Pas de solution pour %1 nm, quel que soit α</source>
+        <translation>No solution for %1 nm at any α</translation>
+    </message>
+    <message>
+        <source>Pas de solution pour %1 nm avant α = %2°</source>
+        <translation>No solution for %1 nm before α = %2°</translation>
+    </message>
+    <message>
+        <source>Pas de solution pour %1 nm après α = %2°</source>
+        <translation>No solution for %1 nm after α = %2°</translation>
+    </message>
+    <message>
+        <source>Pas de solution pour %1 nm entre α = %2° et α = %3°</source>
+        <translation>No solution for %1 nm between α = %2° and α = %3°</translation>
+    </message>
 </context>
 <context>
     <name>Working</name>

@@ -7,7 +7,10 @@
 
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsRectItem>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLinearGradient>
 #include <QValueAxis>
@@ -21,6 +24,8 @@ TChart::TChart(QWidget *parent)
     : QChartView(parent)
     , m_bottom(new QValueAxis)
     , m_left(new QValueAxis)
+    , m_noteFrame(new QGraphicsRectItem(chart()))
+    , m_note(new QGraphicsSimpleTextItem(m_noteFrame))
 {
     QChart *shown = chart();
     shown->legend()->hide();
@@ -38,6 +43,13 @@ TChart::TChart(QWidget *parent)
     shown->setLocalizeNumbers(true);
     followNumberLocale();
     shown->installEventFilter(this);
+    // Above the curves, on a white that lets them show through.
+    m_noteFrame->setZValue(100);
+    m_noteFrame->setPen(Qt::NoPen);
+    m_noteFrame->setBrush(QColor(255, 255, 255, 200));
+    m_noteFrame->hide();
+    m_note->setFont(m_left->labelsFont());
+    connect(shown, &QChart::plotAreaChanged, this, [this]() { placeNote(); });
 }
 
 // A chart on a page not yet shown would be laid out for the size it is made
@@ -84,12 +96,22 @@ TLineSeries *TChart::addSeries(TColor colour)
     line->attachAxis(m_bottom);
     line->attachAxis(m_left);
     m_series.push_back(std::make_unique<TLineSeries>(line, colour, [this]() { markChanged(); }));
+    m_furtherSegments.emplace_back();
     return m_series.back().get();
 }
 
-void TChart::setTitle(const QString &title)
+// Two lines need the title's rich text, which alone centres each line.
+void TChart::setTitle(const QString &title, const QString &secondLine)
 {
-    chart()->setTitle(title);
+    // Every sweep titles the chart; a title laid out again costs more than
+    // the sweep.
+    if (title == m_title && secondLine == m_titleSecondLine)
+        return;
+    m_title = title;
+    m_titleSecondLine = secondLine;
+    chart()->setTitle(secondLine.isEmpty() ? title
+                                           : QStringLiteral("<p align=\"center\">%1<br>%2</p>")
+                                                 .arg(title.toHtmlEscaped(), secondLine.toHtmlEscaped()));
     setAccessibleName(title);
 }
 
@@ -108,6 +130,28 @@ void TChart::setLeftAxisTitle(const QString &title)
 {
     if (title != m_left->titleText())
         m_left->setTitleText(title);
+}
+
+void TChart::setNote(const QString &text)
+{
+    if (text == m_note->text())
+        return;
+    m_note->setText(text);
+    m_noteFrame->setVisible(!text.isEmpty());
+    placeNote();
+}
+
+QString TChart::note() const
+{
+    return m_note->text();
+}
+
+void TChart::placeNote()
+{
+    const qreal margin = QFontMetricsF(m_note->font()).height() / 4;
+    m_note->setPos(margin, margin);
+    m_noteFrame->setRect(m_note->boundingRect().adjusted(0, 0, 2 * margin, 2 * margin));
+    m_noteFrame->setPos(chart()->plotArea().topLeft() + QPointF(margin, margin));
 }
 
 void TChart::contextMenuEvent(QContextMenuEvent *event)
@@ -160,20 +204,41 @@ void TChart::refresh()
     m_refreshPending = false;
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
-    for (const auto &series : m_series) {
-        series->shown()->replace(series->points());
-        for (const QPointF &point : series->points()) {
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        showSegments(i);
+        for (const QPointF &point : m_series[i]->points()) {
             low = std::min(low, point.y());
             high = std::max(high, point.y());
         }
     }
     if (low > high)
         return;
-    if (low == high) {
-        low -= 1;
-        high += 1;
+    if (high - low < minimumLeftSpan) {
+        const double middle = (low + high) / 2;
+        low = middle - minimumLeftSpan / 2;
+        high = middle + minimumLeftSpan / 2;
     }
     m_left->setRange(low, high);
+}
+
+// Each segment a curve of its own, so that no line joins the points on
+// either side of a null; the curves of segments no longer there are emptied.
+void TChart::showSegments(std::size_t series)
+{
+    const TLineSeries &line = *m_series[series];
+    const QList<QList<QPointF>> segments = line.segments();
+    std::vector<QLineSeries *> &further = m_furtherSegments[series];
+    while (further.size() + 1 < std::size_t(segments.size())) {
+        auto *curve = new QLineSeries;
+        line.dress(*curve);
+        chart()->addSeries(curve);
+        curve->attachAxis(m_bottom);
+        curve->attachAxis(m_left);
+        further.push_back(curve);
+    }
+    line.shown()->replace(segments.isEmpty() ? QList<QPointF>() : segments.front());
+    for (std::size_t i = 0; i < further.size(); ++i)
+        further[i]->replace(i + 1 < std::size_t(segments.size()) ? segments[qsizetype(i + 1)] : QList<QPointF>());
 }
 
 }
@@ -194,6 +259,8 @@ void TChart::zoomFonts(qreal factor)
     m_bottom->setTitleFont(zoom::scaled(m_designFonts[2], factor));
     m_left->setLabelsFont(zoom::scaled(m_designFonts[3], factor));
     m_left->setTitleFont(zoom::scaled(m_designFonts[4], factor));
+    m_note->setFont(m_left->labelsFont());
+    placeNote();
 }
 
 }

@@ -11,14 +11,18 @@
 #include <memory>
 #include <vector>
 
+class QGraphicsRectItem;
+class QGraphicsSimpleTextItem;
+class QLineSeries;
 class QValueAxis;
 
 namespace widgets {
 
 // A flat line chart: a title, a horizontal axis of fixed range, a vertical
-// axis ranged to the points after every change, no legend, and a background
-// shading from light grey at the top to white at the bottom that shows
-// through the plot area. The axes write their numbers with the regional
+// axis ranged to the points after every change and never narrower than
+// minimumLeftSpan, no legend, a background shading from light grey at the
+// top to white at the bottom that shows through the plot area, and a note
+// at the plot area's top left, hidden while empty. The axes write their numbers with the regional
 // decimal separator. Assistive technology sees one graphic named by the
 // title.
 class TChart : public QChartView
@@ -29,10 +33,16 @@ public:
     explicit TChart(QWidget *parent);
 
     TLineSeries *addSeries(TColor colour);
-    void setTitle(const QString &title);
+    // The title, and beneath it, centred, a second line when one is given.
+    // Assistive technology names the chart by the first line.
+    void setTitle(const QString &title, const QString &secondLine = {});
+    QString title() const { return m_title; }
+    QString titleSecondLine() const { return m_titleSecondLine; }
     void setBottomAxis(double minimum, double maximum, const QString &title);
     QString leftAxisTitle() const;
     void setLeftAxisTitle(const QString &title);
+    void setNote(const QString &text);
+    QString note() const;
 
     QValueAxis *bottomAxis() const { return m_bottom; }
     QValueAxis *leftAxis() const { return m_left; }
@@ -41,6 +51,9 @@ public:
     void zoomFonts(qreal factor);
 
     static constexpr TColor gradientTop = 0xE4E4E4;
+    // So that a flat curve is drawn flat, not its rounding noise stretched
+    // over the whole height.
+    static constexpr double minimumLeftSpan = 2;
 
     // A right click on the control; unset, the click goes to the parent.
     TContextPopupEvent PictureMenu;
@@ -59,10 +72,19 @@ private:
     void followNumberLocale();
     void markChanged();
     void refresh();
+    void showSegments(std::size_t series);
+    void placeNote();
 
     QValueAxis *m_bottom;
     QValueAxis *m_left;
     std::vector<std::unique_ptr<TLineSeries>> m_series;
+    // For each series, the curves of its segments after the first, made as
+    // a curve is first broken into that many.
+    std::vector<std::vector<QLineSeries *>> m_furtherSegments;
+    QString m_title;
+    QString m_titleSecondLine;
+    QGraphicsRectItem *m_noteFrame;
+    QGraphicsSimpleTextItem *m_note;
     bool m_refreshPending = false;
     // Whether the view has had its first size, the chart's layout with it.
     bool m_sized = false;

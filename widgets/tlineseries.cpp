@@ -13,16 +13,22 @@ TLineSeries::TLineSeries(QLineSeries *shown, TColor colour, std::function<void()
     , m_colour(colour)
     , m_changed(std::move(changed))
 {
-    QPen pen(toQColor(colour));
+    dress(*m_shown);
+}
+
+void TLineSeries::dress(QLineSeries &segment) const
+{
+    QPen pen(toQColor(m_colour));
     pen.setWidth(2);
-    m_shown->setPen(pen);
-    m_shown->setPointsVisible(false);
-    m_shown->setPointLabelsVisible(false);
+    segment.setPen(pen);
+    segment.setPointsVisible(false);
+    segment.setPointLabelsVisible(false);
 }
 
 void TLineSeries::clear()
 {
     m_points.clear();
+    m_nulls.clear();
     m_changed();
 }
 
@@ -36,6 +42,31 @@ void TLineSeries::addXY(double x, double y)
         m_points.insert(at, QPointF(x, y));
     }
     m_changed();
+}
+
+void TLineSeries::addNullXY(double x)
+{
+    m_nulls.insert(std::upper_bound(m_nulls.begin(), m_nulls.end(), x), x);
+    m_changed();
+}
+
+QList<QList<QPointF>> TLineSeries::segments() const
+{
+    QList<QList<QPointF>> parts;
+    if (m_points.isEmpty())
+        return parts;
+    parts.append(QList<QPointF>{m_points.front()});
+    auto null = m_nulls.begin();
+    for (qsizetype i = 1; i < m_points.size(); ++i) {
+        const double before = m_points[i - 1].x();
+        const double at = m_points[i].x();
+        while (null != m_nulls.end() && *null <= before)
+            ++null;
+        if (null != m_nulls.end() && *null < at)
+            parts.append(QList<QPointF>());
+        parts.back().append(m_points[i]);
+    }
+    return parts;
 }
 
 }

@@ -17,6 +17,7 @@
 #include "widgets/tlabel.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
 #include <QAccessible>
@@ -390,6 +391,17 @@ void TestAccessibility::chartDescribesItsCurves()
     QVERIFY2(other.startsWith(QStringLiteral("Angle de diffraction selon l'angle d'incidence. Bleu, 450 nm : 32,68° "
                                              "à 0°, minimum -27,39° à 90°, -27,39° à 90°.")),
              qPrintable(other));
+
+    // In order 2 each curve is said from its first point, and the chart's
+    // notes after the curves.
+    const ReportSpy reports;
+    TApplication::instance().runReported([this]() { m_form->ordre->assignValue(2); });
+    const QString second = heardAs(m_form->Chart1)->text(QAccessible::Description);
+    for (const char *first : {"° à 5°, minimum ", "° à 19°, minimum ", "° à 43°, minimum "})
+        QVERIFY2(second.contains(QString::fromUtf8(first)), qPrintable(second));
+    QVERIFY2(second.endsWith(QStringLiteral(" à 90°. Pas de solution pour 450 nm avant α = 5°. Pas de solution pour "
+                                            "550 nm avant α = 19°. Pas de solution pour 700 nm avant α = 43°.")),
+             qPrintable(second));
 }
 
 void TestAccessibility::logoIsReachedByTabAndOpenedByKey_data()

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void checkingTheCheckedButtonDoesNothing();
     void selectionFailureEndsTheCascade_data();
     void selectionFailureEndsTheCascade();
+    void selectionWithoutARayFollowsEverywhere();
 
     void keyFilter_data();
     void keyFilter();
@@ -279,6 +280,28 @@ void TestInteraction::selectionFailureEndsTheCascade()
         QCOMPARE(m_form->Series3->points()[90].y(), blueAt90);
     QCOMPARE(m_form->etikbleu->caption(), drawn.contains(QLatin1String("reflection")) ? QStringLiteral("02,29°")
                                                                                        : QStringLiteral("32,29°"));
+}
+
+// At 1800 lines/mm red has no ray on either tab: the one report, and yet
+// both diagrams, the chart and its title follow the button.
+void TestInteraction::selectionWithoutARayFollowsEverywhere()
+{
+    setQuietly(m_form->alphatxt, QStringLiteral("10"));
+    setQuietly(m_form->alpha2txt, QStringLiteral("10"));
+    setQuietly(m_form->ntxt, QStringLiteral("1800"));
+    setQuietly(m_form->n2txt, QStringLiteral("1800"));
+    ReportSpy reports;
+
+    clickRadio(m_form->optdisp);
+
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+    QVERIFY(m_form->optdisp->isChecked() && m_form->optdisp2->isChecked());
+    // sin β = ±(450 × 1800 × 10⁻⁶ − sin 10°) = ±0,64.
+    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("39,52°"));
+    QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("-39,52°"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Angle dispersion"));
+    const double blueAt90 = m_form->Series3->points()[90].y();
+    QVERIFY2(qAbs(blueAt90 - std::asin(0.81 - 1) * 180 / M_PI) < 0.005, qPrintable(QString::number(blueAt90)));
 }
 
 void TestInteraction::keyFilter_data()

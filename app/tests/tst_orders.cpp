@@ -165,7 +165,8 @@ void TestOrders::orderIsOneForBothTabsAndTheChart()
     QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("26,74°"));
     QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("26,74°"));
     QCOMPARE(m_form->etikrouge->caption(), QStringLiteral("44,43°"));
-    QCOMPARE(m_form->Chart1->chart()->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
+    QCOMPARE(m_form->Chart1->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
+    QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 500 traits/mm, ordre 2"));
     const QList<QPointF> blue = m_form->chartTab().series[0]->points();
     QCOMPARE(blue.size(), 91);
     QVERIFY(std::fabs(blue.front().y() - 26.7437) < 1e-3);
@@ -178,7 +179,8 @@ void TestOrders::orderIsOneForBothTabsAndTheChart()
 }
 
 // At the defaults no blue ray leaves in order 2: the one report, and yet
-// both tabs and the chart follow the order, each as far as it got.
+// both tabs and the chart follow the order, the diagrams as far as they
+// got, the chart with every point that has a solution.
 void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
 {
     ReportSpy reports;
@@ -189,9 +191,15 @@ void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
     QCOMPARE(m_form->ordre->value(), 2);
     QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("stale"));
     QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("stale"));
-    QCOMPARE(m_form->Chart1->chart()->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
-    for (const TLineSeries *curve : m_form->chartTab().series)
-        QVERIFY(curve->points().isEmpty());
+    QCOMPARE(m_form->Chart1->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
+    QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 1200 traits/mm, ordre 2"));
+    // sin β = 2 × λ × 1200 × 10⁻⁶ − sin α reaches 1 past 4,6°, 18,7° and 42,8°.
+    const std::array<int, 3> firstIncidence = {5, 19, 43};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QList<QPointF> &curve = m_form->chartTab().series[i]->points();
+        QCOMPARE(curve.size(), 91 - firstIncidence[i]);
+        QCOMPARE(curve.front().x(), double(firstIncidence[i]));
+    }
     for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()})
         QCOMPARE(tab.orders->caption().caption(), QStringLiteral("ordre 2"));
 }

@@ -23,8 +23,11 @@
 #include "widgets/tlineseries.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tshape.h"
+#include "widgets/tspinedit.h"
 
 #include <QAbstractScrollArea>
+#include <QChart>
+#include <QLineSeries>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void svgHoldsLabelsAndRays_data();
     void svgHoldsLabelsAndRays();
     void chartTableEqualsItsPoints();
+    void chartPicturesShowTheGaps();
     void labelBeyondTheDrawingComesIn();
 
     void saveDialogWritesTheTypedName();
@@ -195,6 +199,48 @@ void TestPictureExport::chartTableEqualsItsPoints()
     const QString mismatch = checks::tableMatchesSeries(QString::fromUtf8(table.readAll()),
                                                         {m_form->Series3, m_form->Series2, m_form->Series1});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// In order 2 at the defaults: the PNG, SVG and PDF of the chart all show
+// the notes of the angles without a point and the title's second line, and
+// the PNG's blue curve starts where the screen's does, at 5 degrees.
+void TestPictureExport::chartPicturesShowTheGaps()
+{
+    {
+        const QSignalBlocker quiet(m_form->ordre);
+        m_form->ordre->setValue(2);
+    }
+    m_form->graphique();
+    QCoreApplication::processEvents();
+    const QStringList notes = m_form->Chart1->note().split(QLatin1Char('\n'));
+    QCOMPARE(notes.size(), 3);
+    const QString secondLine = QStringLiteral("N = 1200 traits/mm, ordre 2");
+
+    const QString svg = checks::readSvg(pictureSvg(picture(QStringLiteral("chart")))).texts.join(QLatin1Char(' '));
+    const QString file = m_folder->filePath(QStringLiteral("chart.pdf"));
+    savePicture(picture(QStringLiteral("chart")), file);
+    const checks::PdfContents pdf = checks::readPdf(file);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    for (const QString &text : notes + QStringList{secondLine}) {
+        QVERIFY2(svg.contains(text), qPrintable(svg));
+        QVERIFY2(pdf.text.contains(text), qPrintable(pdf.text));
+    }
+
+    const auto leftmostBlue = [](const QImage &image) {
+        for (int x = 0; x < image.width(); ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (checks::isNear(image.pixel(x, y), Qt::blue, 40))
+                    return x;
+            }
+        }
+        return -1;
+    };
+    const QImage png = pictureImage(picture(QStringLiteral("chart")));
+    const QPointF start = m_form->Chart1->chart()->mapToPosition(m_form->Series3->points().front(),
+                                                                  m_form->Series3->shown());
+    QVERIFY2(std::abs(leftmostBlue(png) - 2 * start.x()) <= 4,
+             qPrintable(QStringLiteral("%1 against %2").arg(leftmostBlue(png)).arg(2 * start.x())));
+    QVERIFY(std::abs(leftmostBlue(m_form->Chart1->grab().toImage()) - start.x()) <= 2);
 }
 
 // At the incidence of start-up the red ray leaves the drawing under the

@@ -20,6 +20,7 @@
 #include "pictures/picturefile.h"
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
+#include "widgets/tspinedit.h"
 #include "widgets/tedit.h"
 #include "widgets/tgroupbox.h"
 #include "widgets/timage.h"
@@ -312,11 +313,13 @@ void TestPictureExtent::zoomedPictureEqualsActualSize_data()
 {
     QTest::addColumn<QString>("which");
     QTest::addColumn<int>("percent");
-    QTest::newRow("reflection at 200 %") << QStringLiteral("reflection") << 200;
-    QTest::newRow("transmission at 200 %") << QStringLiteral("transmission") << 200;
-    QTest::newRow("chart at 200 %") << QStringLiteral("chart") << 200;
-    QTest::newRow("reflection at 67 %") << QStringLiteral("reflection") << 67;
-    QTest::newRow("chart at 150 %") << QStringLiteral("chart") << 150;
+    QTest::addColumn<int>("order");
+    QTest::newRow("reflection at 200 %") << QStringLiteral("reflection") << 200 << 1;
+    QTest::newRow("transmission at 200 %") << QStringLiteral("transmission") << 200 << 1;
+    QTest::newRow("chart at 200 %") << QStringLiteral("chart") << 200 << 1;
+    QTest::newRow("reflection at 67 %") << QStringLiteral("reflection") << 67 << 1;
+    QTest::newRow("chart at 150 %") << QStringLiteral("chart") << 150 << 1;
+    QTest::newRow("chart with its notes, order 2, at 200 %") << QStringLiteral("chart") << 200 << 2;
 }
 
 // Zoomed, the angle typed changes the labels' texts and sizes; the picture
@@ -325,7 +328,14 @@ void TestPictureExtent::zoomedPictureEqualsActualSize()
 {
     QFETCH(QString, which);
     QFETCH(int, percent);
+    QFETCH(int, order);
     const bool isChart = which == QLatin1String("chart");
+    if (order != 1) {
+        const QSignalBlocker quiet(m_form->ordre);
+        m_form->ordre->setValue(order);
+        m_form->graphique();
+        QVERIFY(!m_form->Chart1->note().isEmpty());
+    }
     m_form->PageControl1->setActivePage(isChart ? m_form->TabSheet2 : tab(which).page);
     m_form->Zoom->setPercent(percent);
     QCoreApplication::processEvents();

@@ -6,16 +6,24 @@
 #include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
+#include "chart/pointstable.h"
+#include "chart/unsolvednotes.h"
 #include "optics/calcstate.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/tlineseries.h"
+#include "widgets/tbutton.h"
+#include "widgets/tcheckbox.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 
 #include <QLineSeries>
+#include <QTranslator>
 #include <QValueAxis>
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 using namespace widgets;
 
@@ -40,7 +48,14 @@ private Q_SLOTS:
     void quantityValues_data();
     void quantityValues();
     void zeroWavelengthFollowsTheIncidence();
-    void failureKeepsThePointsComputedBeforeIt();
+    void pointsWithoutASolutionLeaveAGap();
+    void secondOrderStartsWhereItExists();
+    void zeroOrderIsFlatAndReadable();
+    void chartFollowsTheParameters_data();
+    void chartFollowsTheParameters();
+    void copyOfAFieldThatDoesNotParse();
+    void notesNameEachRun_data();
+    void notesNameEachRun();
     void fieldThatDoesNotParseKeepsTheCurves();
     void sweepIgnoresTheIncidenceField();
     void chartShowsTheCurvesRangedToTheData();
@@ -116,22 +131,250 @@ void TestIncidenceSweep::zeroWavelengthFollowsTheIncidence()
         QVERIFY(near(point.y(), -point.x(), 1e-4));
 }
 
-void TestIncidenceSweep::failureKeepsThePointsComputedBeforeIt()
+// At 2000 lines/mm green has a first order from 6 degrees, red from 24:
+// every point that exists is drawn, the others named in the plot area and
+// left empty in the table, and nothing is reported.
+void TestIncidenceSweep::pointsWithoutASolutionLeaveAGap()
 {
     ReportSpy reports;
-    const double blueBefore = m_form->calculation.beta;
     setQuietly(m_form->ntxt, QStringLiteral("2000"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
-    QCOMPARE(m_form->Series3->count(), 1);
-    QCOMPARE(m_form->Series3->points()[0].x(), 0.0);
+    QVERIFY2(reports.texts().isEmpty(), qPrintable(reports.texts().join(QLatin1Char('\n'))));
+    const std::array<int, 3> first = {0, 6, 24};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QList<QPointF> &points = blueGreenRed()[i]->points();
+        QCOMPARE(points.size(), 91 - first[i]);
+        QCOMPARE(points.front().x(), double(first[i]));
+    }
     QVERIFY(near(m_form->Series3->points()[0].y(), 64.16));
-    QCOMPARE(m_form->Series2->count(), 0);
-    QCOMPARE(m_form->Series1->count(), 0);
-    QCOMPARE(m_form->calculation.sinbeta, static_cast<double>(1e-6L * 550 * 2000));
-    QVERIFY(m_form->calculation.beta != blueBefore);
-    QVERIFY(near(m_form->calculation.beta * 180 / M_PI, 64.16));
+    // The deviation |β + α|, sin β = 550 × 2000 × 10⁻⁶ − sin 6° = 0,995.
+    QVERIFY(near(m_form->Series2->points()[0].y(), std::asin(1.1 - std::sin(6 * M_PI / 180)) * 180 / M_PI + 6));
+    QCOMPARE(m_form->Chart1->note(), QStringLiteral("Pas de solution pour 550 nm avant α = 6°\n"
+                                                    "Pas de solution pour 700 nm avant α = 24°"));
+    QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 2000 traits/mm, ordre 1"));
+    QCoreApplication::processEvents();
+    for (const TLineSeries *series : blueGreenRed())
+        QCOMPARE(series->shown()->points(), series->points());
+    // The state keeps what the last step stored: red at 90 degrees.
+    QCOMPARE(m_form->calculation.sinbeta, static_cast<double>(1e-6L * 700 * 2000 - 1.0L));
+
+    // Back where every point exists, the note goes.
+    setQuietly(m_form->ntxt, QStringLiteral("1200"));
+    m_form->graphique();
+    QCOMPARE(m_form->Chart1->note(), QString());
+}
+
+// Order 2 at the defaults: each curve starts where its wavelength has a
+// second order, the table has its values there and empty cells before, the
+// plot area says where each has none, and no failure is reported.
+void TestIncidenceSweep::secondOrderStartsWhereItExists()
+{
+    ReportSpy reports;
+    {
+        const QSignalBlocker quiet(m_form->ordre);
+        m_form->ordre->setValue(2);
+    }
+    TApplication::instance().runReported([this]() { m_form->graphique(); });
+    QVERIFY2(reports.texts().isEmpty(), qPrintable(reports.texts().join(QLatin1Char('\n'))));
+
+    const std::array<int, 3> first = {5, 19, 43};
+    const std::array<double, 3> lambdas = {450, 550, 700};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QPointF start = blueGreenRed()[i]->points().front();
+        QCOMPARE(start.x(), double(first[i]));
+        const double sinbeta = 2 * lambdas[i] * 1200 * 1e-6 - std::sin(first[i] * M_PI / 180);
+        QVERIFY(near(start.y(), std::fabs(std::asin(sinbeta) * 180 / M_PI + first[i])));
+    }
+    QCOMPARE(m_form->Chart1->note(), QStringLiteral("Pas de solution pour 450 nm avant α = 5°\n"
+                                                    "Pas de solution pour 550 nm avant α = 19°\n"
+                                                    "Pas de solution pour 700 nm avant α = 43°"));
+
+    const QString separator = TApplication::instance().decimalSeparator();
+    const QStringList rows =
+        chart::pointsTable(QStringLiteral("α"), QStringLiteral("q"),
+                           {&m_form->Series3->points(), &m_form->Series2->points(), &m_form->Series1->points()},
+                           separator)
+            .split(QLatin1Char('\n'));
+    const QString field = separator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
+    const auto cells = [&rows, &field](int incidence) { return rows[incidence + 1].split(field); };
+    const auto cell = [&separator](const TLineSeries *series, qsizetype at) {
+        return chart::shortestText(float(series->points()[at].y()), separator);
+    };
+    QCOMPARE(cells(0), (QStringList{"0", "", "", ""}));
+    QCOMPARE(cells(4), (QStringList{"4", "", "", ""}));
+    QCOMPARE(cells(5), (QStringList{"5", cell(m_form->Series3, 0), "", ""}));
+    QCOMPARE(cells(19), (QStringList{"19", cell(m_form->Series3, 14), cell(m_form->Series2, 0), ""}));
+    QCOMPARE(cells(42)[3], QString());
+    QCOMPARE(cells(43)[3], cell(m_form->Series1, 0));
+    QCOMPARE(cells(90), (QStringList{"90", cell(m_form->Series3, 85), cell(m_form->Series2, 71), cell(m_form->Series1, 47)}));
+}
+
+// Order 0's deviation is zero at every angle: each point is 0, the table
+// says 0, and the axis spans at least its minimum around it, so that the
+// curve lies on one row of the picture.
+void TestIncidenceSweep::zeroOrderIsFlatAndReadable()
+{
+    {
+        const QSignalBlocker quiet(m_form->ordre);
+        m_form->ordre->setValue(0);
+    }
+    m_form->graphique();
+    for (const TLineSeries *series : blueGreenRed()) {
+        QCOMPARE(series->count(), 91);
+        for (const QPointF &point : series->points())
+            QCOMPARE(chart::shortestText(float(point.y()), QStringLiteral(",")), QStringLiteral("0"));
+    }
+    QCoreApplication::processEvents();
+    const QValueAxis *left = m_form->Chart1->leftAxis();
+    QVERIFY2(left->max() - left->min() >= TChart::minimumLeftSpan, qPrintable(QString::number(left->max() - left->min())));
+    QVERIFY(left->min() < 0 && left->max() > 0);
+
+    const QImage shot = m_form->Chart1->grab().toImage();
+    int top = shot.height();
+    int bottom = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (checks::isNear(shot.pixel(x, y), toQColor(clBlue))) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    QVERIFY2(bottom >= 0 && bottom - top <= 3, qPrintable(QStringLiteral("%1..%2").arg(top).arg(bottom)));
+}
+
+void TestIncidenceSweep::chartFollowsTheParameters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("handler");
+    QTest::addColumn<double>("blueAt0");
+    QTest::addColumn<QString>("secondLine");
+    QTest::addColumn<int>("reports");
+
+    const QString first600 = QStringLiteral("N = 600 traits/mm, ordre 1");
+    const QString unchanged = QStringLiteral("N = 1200 traits/mm, ordre 1");
+    // sin β = 450 × 600 × 10⁻⁶ = 0,27 at α = 0.
+    QTest::newRow("Calc after 600 lines/mm") << "ntxt" << "600" << "calc" << 15.66 << first600 << 0;
+    // Red has no ray at 1800 lines/mm: the diagram reports it, the chart
+    // follows all the same.
+    QTest::newRow("Calc after 1800 lines/mm, red without a ray")
+        << "ntxt" << "1800" << "calc" << 54.10 << "N = 1800 traits/mm, ordre 1" << 1;
+    QTest::newRow("copied from the transmission tab") << "n2txt" << "600" << "leave transmission" << 15.66 << first600
+                                                      << 0;
+    QTest::newRow("copied to the transmission tab: the chart's fields are as they were")
+        << "ntxt" << "600" << "leave reflection" << 32.68 << unchanged << 0;
+    QTest::newRow("all orders") << "ntxt" << "600" << "all orders" << 15.66 << first600 << 0;
+    // 2 × 450 × 500 × 10⁻⁶ = 0,45; the transmission tab, still at 1200
+    // lines/mm, has no blue ray in order 2.
+    QTest::newRow("order box") << "ntxt" << "500" << "order 2" << 26.74 << "N = 500 traits/mm, ordre 2" << 1;
+    QTest::newRow("quantity") << "ntxt" << "600" << "diffraction angle" << 15.66 << first600 << 0;
+    QTest::newRow("the angle is not the chart's") << "ntxt" << "600" << "angle" << 32.68 << unchanged << 0;
+}
+
+// Whatever changes the reflection tab's fields or the order sweeps the chart
+// again in the same handler run, before the event loop turns.
+void TestIncidenceSweep::chartFollowsTheParameters()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, lines);
+    QFETCH(QString, handler);
+    QFETCH(double, blueAt0);
+    QFETCH(QString, secondLine);
+    QFETCH(int, reports);
+
+    ReportSpy spy;
+    setQuietly(m_form->findChild<TEdit *>(field), lines);
+    TForm1 &form = *m_form;
+    const std::map<QString, std::function<void()>> handlers = {
+        {QStringLiteral("calc"), [&form]() { form.comcalcclick(form.comcalc); }},
+        {QStringLiteral("leave transmission"), [&form]() { form.onlambbexit(form.n2txt); }},
+        {QStringLiteral("leave reflection"), [&form]() { form.onlambexit(form.ntxt); }},
+        {QStringLiteral("all orders"), [&form]() { form.tousordres->assignChecked(true); }},
+        {QStringLiteral("order 2"), [&form]() { form.ordre->assignValue(2); }},
+        {QStringLiteral("diffraction angle"), [&form]() { form.optdisp->assignChecked(true); }},
+        {QStringLiteral("angle"), [&form]() { form.alphatxt->assignText(QStringLiteral("30")); }},
+    };
+    TApplication::instance().runReported(handlers.at(handler));
+
+    QCOMPARE(spy.texts().size(), reports);
+    const QPointF blue = m_form->Series3->points().front();
+    QCOMPARE(blue.x(), 0.0);
+    QVERIFY2(near(blue.y(), blueAt0), qPrintable(QString::number(blue.y())));
+    QCOMPARE(m_form->Chart1->titleSecondLine(), secondLine);
+    QCOMPARE(m_form->Series1->count() < 91, lines == QLatin1String("1800"));
+}
+
+// Left with a field that does not parse, the copy reports nothing: the
+// reflection tab reports it when next computed, the chart keeps its curves.
+void TestIncidenceSweep::copyOfAFieldThatDoesNotParse()
+{
+    ReportSpy reports;
+    const QList<QPointF> before = m_form->Series3->points();
+    setQuietly(m_form->n2txt, QStringLiteral("6.5"));
+    TApplication::instance().runReported([this]() { m_form->onlambbexit(m_form->n2txt); });
+    QCOMPARE(m_form->ntxt->text(), QStringLiteral("6.5"));
+    QVERIFY(reports.texts().isEmpty());
+    QCOMPARE(m_form->Series3->points(), before);
+
+    TApplication::instance().runReported([this]() { m_form->comcalcclick(m_form->comcalc); });
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'6.5' n'est pas une valeur entière correcte.")});
+    QCOMPARE(m_form->Series3->points(), before);
+}
+
+void TestIncidenceSweep::notesNameEachRun_data()
+{
+    QTest::addColumn<QList<int>>("blue");
+    QTest::addColumn<QList<int>>("red");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("notes");
+
+    const auto run = [](int first, int last) {
+        QList<int> angles;
+        for (int x = first; x <= last; ++x)
+            angles << x;
+        return angles;
+    };
+    QTest::newRow("every point solved") << QList<int>{} << QList<int>{} << false << QStringList{};
+    QTest::newRow("at the start") << QList<int>{} << run(0, 42) << false
+                                  << QStringList{"Pas de solution pour 700 nm avant α = 43°"};
+    QTest::newRow("at the end") << run(62, 90) << QList<int>{} << false
+                                << QStringList{"Pas de solution pour 450 nm après α = 61°"};
+    QTest::newRow("in the middle") << run(20, 30) << QList<int>{} << false
+                                   << QStringList{"Pas de solution pour 450 nm entre α = 19° et α = 31°"};
+    QTest::newRow("a single angle at the start") << run(0, 0) << QList<int>{} << false
+                                                 << QStringList{"Pas de solution pour 450 nm avant α = 1°"};
+    QTest::newRow("no point at all") << QList<int>{} << run(0, 90) << false
+                                     << QStringList{"Pas de solution pour 700 nm, quel que soit α"};
+    QTest::newRow("two runs, blue before red")
+        << run(0, 4) + run(88, 90) << run(10, 10) << false
+        << QStringList{"Pas de solution pour 450 nm avant α = 5°", "Pas de solution pour 450 nm après α = 87°",
+                       "Pas de solution pour 700 nm entre α = 9° et α = 11°"};
+    QTest::newRow("in English") << run(0, 4) + run(20, 30) + run(62, 90) << run(0, 90) << true
+                                << QStringList{"No solution for 450 nm before α = 5°",
+                                               "No solution for 450 nm between α = 19° and α = 31°",
+                                               "No solution for 450 nm after α = 61°",
+                                               "No solution for 700 nm at any α"};
+}
+
+// Each run of angles without a point is named by the angles with a point
+// on either side of it, in the user's language.
+void TestIncidenceSweep::notesNameEachRun()
+{
+    QFETCH(QList<int>, blue);
+    QFETCH(QList<int>, red);
+    QFETCH(bool, english);
+    QFETCH(QStringList, notes);
+
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/talvin_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QStringList written = chart::unsolvedNotes({blue, {}, red}, {450, 550, 700});
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(written, notes);
 }
 
 void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
@@ -175,7 +418,8 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     QCOMPARE(bottom->max(), 90.0);
     QCOMPARE(bottom->titleText(), QStringLiteral("Angle d'incidence (°)"));
     QCOMPARE(left->titleText(), QStringLiteral("Déviation"));
-    QCOMPARE(m_form->Chart1->chart()->title(), QStringLiteral("Talvin en réflexion"));
+    QCOMPARE(m_form->Chart1->title(), QStringLiteral("Talvin en réflexion"));
+    QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 1200 traits/mm, ordre 1"));
     QVERIFY(!m_form->Chart1->chart()->legend()->isVisible());
     for (const TLineSeries *series : blueGreenRed())
         QCOMPARE(series->shown()->points(), series->points());

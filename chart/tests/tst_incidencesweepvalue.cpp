@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sweep computed as a value, into a state of the test's own: its
-// curves, how far they went, and what it left in that state.
+// curves, the angles without a solution, and what it left in that state.
 
 #include "chart/incidencesweep.h"
 
@@ -32,10 +32,11 @@ class TestIncidenceSweepValue : public QObject
 private Q_SLOTS:
     void curvesCoverEveryAngle_data();
     void curvesCoverEveryAngle();
-    void stopsAtTheFailure_data();
-    void stopsAtTheFailure();
-    void followsTheOrder_data();
-    void followsTheOrder();
+    void fieldThatDoesNotParseLeavesNoCurves_data();
+    void fieldThatDoesNotParseLeavesNoCurves();
+    void everyPointOnItsOwn_data();
+    void everyPointOnItsOwn();
+    void zeroOrderDeviationIsZero();
 };
 
 void TestIncidenceSweepValue::curvesCoverEveryAngle_data()
@@ -72,92 +73,117 @@ void TestIncidenceSweepValue::curvesCoverEveryAngle()
     QCOMPARE(state.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
 }
 
-void TestIncidenceSweepValue::stopsAtTheFailure_data()
+void TestIncidenceSweepValue::fieldThatDoesNotParseLeavesNoCurves_data()
 {
     QTest::addColumn<QString>("lines");
-    QTest::addColumn<QString>("blue");
     QTest::addColumn<QString>("green");
-    QTest::addColumn<bool>("curves");
-    QTest::addColumn<QList<int>>("lengths");
     QTest::addColumn<QString>("message");
 
-    const QString noSolution = QStringLiteral("Opération en virgule flottante incorrecte");
-    QTest::newRow("line density does not parse")
-        << "4.5" << "450" << "550" << false << QList<int>{} << "'4.5' n'est pas une valeur entière correcte";
-    QTest::newRow("green does not parse")
-        << "1200" << "450" << "" << false << QList<int>{} << "'' n'est pas une valeur entière correcte";
-    QTest::newRow("no solution for green at 0")
-        << "2000" << "450" << "550" << true << QList<int>{1, 0, 0} << noSolution;
-    QTest::newRow("no solution for blue from 62")
-        << "1200" << "-100" << "550" << true << QList<int>{62, 62, 62} << noSolution;
-    QTest::newRow("no solution for green from 62")
-        << "1200" << "450" << "-100" << true << QList<int>{63, 62, 62} << noSolution;
+    QTest::newRow("line density does not parse") << "4.5" << "550" << "'4.5' n'est pas une valeur entière correcte";
+    QTest::newRow("green does not parse") << "1200" << "" << "'' n'est pas une valeur entière correcte";
 }
 
-// The value holds the points computed before the failure and the failure
-// itself; the state holds what the rules store up to that step.
-void TestIncidenceSweepValue::stopsAtTheFailure()
+// The failure is kept; the state holds the fields parsed before it.
+void TestIncidenceSweepValue::fieldThatDoesNotParseLeavesNoCurves()
 {
     QFETCH(QString, lines);
-    QFETCH(QString, blue);
     QFETCH(QString, green);
-    QFETCH(bool, curves);
-    QFETCH(QList<int>, lengths);
     QFETCH(QString, message);
 
     optics::CalcState state;
     state.lambdar = -7;
     state.alpha = -7;
     const IncidenceSweep sweep =
-        chart::computeIncidenceSweep({lines.toStdString(), {blue.toStdString(), green.toStdString(), "700"}, true}, state);
+        chart::computeIncidenceSweep({lines.toStdString(), {"450", green.toStdString(), "700"}, true}, state);
 
     QCOMPARE(failureText(sweep), message);
-    QCOMPARE(sweep.curves.has_value(), curves);
-    QCOMPARE(state.lambdar, curves ? 700.0f : -7.0f);
+    QVERIFY(!sweep.curves);
+    QCOMPARE(state.lambdar, -7.0f);
     QCOMPARE(state.alpha, -7.0);
-    if (!curves)
-        return;
-    for (std::size_t i = 0; i < 3; ++i)
-        QCOMPARE((*sweep.curves)[i].size(), lengths[qsizetype(i)]);
-    const bool greenFailed = lengths[0] > lengths[1];
-    const int failedAt = lengths[1];
-    const long double sinIncidence = std::sin(static_cast<long double>(failedAt) * M_PIl / 180);
-    QVERIFY(std::fabs(state.sinbeta - static_cast<double>(1e-6L * (greenFailed ? green : blue).toInt() *
-                                                              lines.toInt() - sinIncidence)) < 1e-15);
 }
 
-void TestIncidenceSweepValue::followsTheOrder_data()
+void TestIncidenceSweepValue::everyPointOnItsOwn_data()
 {
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("blue");
+    QTest::addColumn<QString>("green");
     QTest::addColumn<int>("order");
-    QTest::addColumn<QList<int>>("lengths");
-    // Order -1: sin(beta) = -1e-6 lambda N - sin(alpha) leaves -1 first for
-    // red, at 10 degrees, after blue and green there.
-    QTest::newRow("order -1, red ends it at 10 degrees") << -1 << QList<int>{11, 11, 10};
-    // Order 2: 2 x 450 x 1200 x 1e-6 = 1.08 at 0 degrees already.
-    QTest::newRow("order 2, no blue point at all") << 2 << QList<int>{0, 0, 0};
-    QTest::newRow("order 0, every angle") << 0 << QList<int>{91, 91, 91};
+    // For each wavelength, the first and the last angle with a point; -1
+    // for none at all.
+    QTest::addColumn<QList<int>>("first");
+    QTest::addColumn<QList<int>>("last");
+
+    // sin β = m × 10⁻⁶ λ N − sin α, for α from 0 to 90: each wavelength has
+    // its points where that lies in [−1, 1].
+    QTest::newRow("2000 lines/mm: green from 6, red from 24")
+        << "2000" << "450" << "550" << 1 << QList<int>{0, 6, 24} << QList<int>{90, 90, 90};
+    QTest::newRow("blue of -100 nm up to 61")
+        << "1200" << "-100" << "550" << 1 << QList<int>{0, 0, 0} << QList<int>{61, 90, 90};
+    QTest::newRow("green of -100 nm up to 61, the others beside it")
+        << "1200" << "450" << "-100" << 1 << QList<int>{0, 0, 0} << QList<int>{90, 61, 90};
+    QTest::newRow("order -1: up to 27, 19 and 9")
+        << "1200" << "450" << "550" << -1 << QList<int>{0, 0, 0} << QList<int>{27, 19, 9};
+    QTest::newRow("order 2: from 5, 19 and 43")
+        << "1200" << "450" << "550" << 2 << QList<int>{5, 19, 43} << QList<int>{90, 90, 90};
+    QTest::newRow("order 3: from 39 and 79, no red at all")
+        << "1200" << "450" << "550" << 3 << QList<int>{39, 79, -1} << QList<int>{90, 90, -1};
+    QTest::newRow("order 0: every angle") << "1200" << "450" << "550" << 0 << QList<int>{0, 0, 0}
+                                          << QList<int>{90, 90, 90};
 }
 
-// The sweep in another order, as far as its points have a solution; in the
-// zero order the diffraction angle is the mirror's, -alpha.
-void TestIncidenceSweepValue::followsTheOrder()
+// Each wavelength has a point at every angle where its order exists, the
+// others left out and listed; no failure is kept. The state holds what the
+// last step stored, red at 90 degrees, with or without a solution.
+void TestIncidenceSweepValue::everyPointOnItsOwn()
 {
+    QFETCH(QString, lines);
+    QFETCH(QString, blue);
+    QFETCH(QString, green);
     QFETCH(int, order);
-    QFETCH(QList<int>, lengths);
+    QFETCH(QList<int>, first);
+    QFETCH(QList<int>, last);
 
     optics::CalcState state;
-    chart::SweepInputs inputs{"1200", {"450", "550", "700"}, false};
+    chart::SweepInputs inputs{lines.toStdString(), {blue.toStdString(), green.toStdString(), "700"}, false};
     inputs.order = order;
     const IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
-    QCOMPARE(failureText(sweep), lengths[2] < 91 ? QStringLiteral("Opération en virgule flottante incorrecte")
-                                                 : QString());
+
+    QCOMPARE(failureText(sweep), QString());
+    QVERIFY(sweep.curves);
+    const std::array<float, 3> lambdas = {blue.toFloat(), green.toFloat(), 700};
+    QCOMPARE(sweep.wavelengths, lambdas);
     for (std::size_t i = 0; i < 3; ++i) {
+        const qsizetype at = qsizetype(i);
         const QList<QPointF> &curve = (*sweep.curves)[i];
-        QCOMPARE(curve.size(), lengths[qsizetype(i)]);
+        QList<int> expected;
+        QList<int> unsolved;
+        for (int x = 0; x <= chart::lastIncidence; ++x)
+            (first[at] >= 0 && x >= first[at] && x <= last[at] ? expected : unsolved) << x;
+        QList<int> xs;
         for (const QPointF &point : curve) {
-            const double sinbeta = order * 1e-6 * std::array{450, 550, 700}[i] * 1200 - std::sin(point.x() * M_PI / 180);
+            xs << int(point.x());
+            const double sinbeta = order * 1e-6 * lambdas[i] * lines.toInt() - std::sin(point.x() * M_PI / 180);
             QVERIFY(std::fabs(point.y() - std::asin(sinbeta) * 180 / M_PI) < 1e-4);
         }
+        QCOMPARE(xs, expected);
+        QCOMPARE(sweep.unsolved[i], unsolved);
+    }
+    QCOMPARE(state.sinbeta, static_cast<double>(order * 1e-6L * 700 * lines.toInt() - 1.0L));
+}
+
+// In the zero order the deviation is |β + α| with β = −α: zero, which the
+// arithmetic gives up to rounding; every point is exactly zero, none −0.
+void TestIncidenceSweepValue::zeroOrderDeviationIsZero()
+{
+    optics::CalcState state;
+    chart::SweepInputs inputs{"1200", {"450", "550", "700"}, true};
+    inputs.order = 0;
+    const IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
+    QVERIFY(!sweep.failure);
+    for (const QList<QPointF> &curve : *sweep.curves) {
+        QCOMPARE(curve.size(), chart::lastIncidence + 1);
+        for (const QPointF &point : curve)
+            QVERIFY2(point.y() == 0 && !std::signbit(point.y()), qPrintable(QString::number(point.y())));
     }
 }
 

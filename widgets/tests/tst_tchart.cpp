@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/guitestmain.h"
 #include "tests/support/regionalsettings.h"
+#include "tests/support/pixels.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
+#include "tests/support/widgetpictures.h"
 
 #include "widgets/tchart.h"
 #include "widgets/tlineseries.h"
 
+#include <QGraphicsItem>
 #include <QLineSeries>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <memory>
 
 using namespace widgets;
@@ -33,6 +38,9 @@ private Q_SLOTS:
     void leftAxisRangedToThePoints_data();
     void leftAxisRangedToThePoints();
     void noPointsLeaveTheRange();
+    void nullPointsBreakTheCurve_data();
+    void nullPointsBreakTheCurve();
+    void noteInThePlotArea();
     void bottomAxisStaysFixed();
     void seriesColour();
     void titles();
@@ -146,6 +154,10 @@ void TestTChart::leftAxisRangedToThePoints_data()
     QTest::newRow("single point") << Points{{45, 0}} << Points{} << -1.0 << 1.0;
     QTest::newRow("flat across two series") << Points{{0, 4}} << Points{{1, 4}, {2, 4}} << 3.0 << 5.0;
     QTest::newRow("all negative") << Points{{0, -9}, {1, -3}} << Points{} << -9.0 << -3.0;
+    QTest::newRow("narrower than the minimum span, widened around its middle")
+        << Points{{0, 10.2}, {1, 10.8}} << Points{} << 9.5 << 11.5;
+    QTest::newRow("rounding noise around zero") << Points{{0, 1.69e-17}, {1, 1.02e-15}} << Points{{0, 0}} << -1.0 << 1.0;
+    QTest::newRow("exactly the minimum span") << Points{{0, -1}, {1, 1}} << Points{} << -1.0 << 1.0;
 }
 
 void TestTChart::leftAxisRangedToThePoints()
@@ -177,6 +189,110 @@ void TestTChart::noPointsLeaveTheRange()
     QCOMPARE(series->shown()->count(), 0);
     QCOMPARE(m_chart->leftAxis()->min(), -3.0);
     QCOMPARE(m_chart->leftAxis()->max(), 8.0);
+}
+
+void TestTChart::nullPointsBreakTheCurve_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<QList<double>>("nulls");
+    QTest::addColumn<QList<Points>>("segments");
+
+    const Points line{{0, 1}, {1, 2}, {2, 3}, {3, 4}};
+    QTest::newRow("no null") << line << QList<double>{} << QList<Points>{line};
+    QTest::newRow("one between 1 and 2")
+        << line << QList<double>{1.5} << QList<Points>{{{0, 1}, {1, 2}}, {{2, 3}, {3, 4}}};
+    QTest::newRow("two between the same points") << line << QList<double>{1.25, 1.75}
+                                                 << QList<Points>{{{0, 1}, {1, 2}}, {{2, 3}, {3, 4}}};
+    QTest::newRow("before the first and after the last") << line << QList<double>{-1, 9} << QList<Points>{line};
+    QTest::newRow("three segments, nulls added out of order")
+        << Points{{0, 1}, {2, 3}, {4, 5}} << QList<double>{3, 1} << QList<Points>{{{0, 1}}, {{2, 3}}, {{4, 5}}};
+    QTest::newRow("nulls only") << Points{} << QList<double>{0, 1} << QList<Points>{};
+}
+
+// Each segment is a curve of its own, coloured as the series; no line joins
+// the points on either side of a null, on the screen or in any picture,
+// which all draw the chart's scene. Refilled without nulls, the series is one
+// curve again and the others are emptied.
+void TestTChart::nullPointsBreakTheCurve()
+{
+    QFETCH(Points, points);
+    QFETCH(QList<double>, nulls);
+    QFETCH(QList<Points>, segments);
+
+    m_chart->setBottomAxis(-1, 5, QString());
+    TLineSeries *series = m_chart->addSeries(clRed);
+    TLineSeries *other = m_chart->addSeries(clBlue);
+    for (double x : nulls)
+        series->addNullXY(x);
+    for (const QPointF &point : points)
+        series->addXY(point.x(), point.y());
+    other->addXY(0, 0);
+    QCOMPARE(series->points(), points);
+    QCOMPARE(series->segments(), segments);
+    m_chart->show();
+    QCoreApplication::processEvents();
+
+    const auto drawn = [this]() {
+        QList<Points> curves;
+        for (QAbstractSeries *shown : m_chart->chart()->series()) {
+            auto *curve = static_cast<QLineSeries *>(shown);
+            if (curve->pen().color() == toQColor(clRed) && curve->count() > 0)
+                curves << curve->points();
+        }
+        return curves;
+    };
+    QCOMPARE(drawn(), segments);
+    if (segments.size() == 2) {
+        // Nothing red between x = 1 and 2, where the null lies.
+        const QImage shot = m_chart->grab().toImage();
+        const QPointF from = m_chart->chart()->mapToPosition(QPointF(1.2, 0), series->shown());
+        const QPointF to = m_chart->chart()->mapToPosition(QPointF(1.8, 0), series->shown());
+        const QRect gap(QPoint(int(from.x()), 0), QPoint(int(to.x()), shot.height() - 1));
+        QCOMPARE(checks::countNear(shot, gap, toQColor(clRed), 60), 0);
+        QVERIFY(checks::countNear(shot, toQColor(clRed), 60) > 20);
+    }
+
+    series->clear();
+    series->addXY(0, 1);
+    series->addXY(3, 4);
+    QCoreApplication::processEvents();
+    QCOMPARE(drawn(), (QList<Points>{{{0, 1}, {3, 4}}}));
+    QCOMPARE(series->shown()->points(), series->points());
+}
+
+// The note lies inside the plot area, at its top left, above the curves,
+// and is drawn with the chart: in its grab and in an SVG of it. Its font
+// follows the zoom; empty, it is hidden.
+void TestTChart::noteInThePlotArea()
+{
+    TLineSeries *series = m_chart->addSeries(clRed);
+    series->addXY(0, 0);
+    series->addXY(90, 10);
+    m_chart->setNote(QStringLiteral("Pas de solution pour 700 nm avant α = 43°"));
+    m_chart->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_chart->note(), QStringLiteral("Pas de solution pour 700 nm avant α = 43°"));
+
+    const QRectF plot = m_chart->chart()->plotArea();
+    const QImage shot = m_chart->grab().toImage();
+    const QRect corner = plot.toRect().adjusted(0, 0, -int(plot.width()) / 2, -int(plot.height()) / 2);
+    QVERIFY(checks::countNear(shot, corner, Qt::black, 120) > 50);
+    const QList<QGraphicsItem *> items = m_chart->chart()->childItems();
+    const auto frame = std::find_if(items.begin(), items.end(), [](QGraphicsItem *item) { return item->zValue() == 100; });
+    QVERIFY(frame != items.end());
+    QVERIFY(plot.contains((*frame)->sceneBoundingRect()));
+
+    // Qt's layout writes the Greek letter in a run of its own.
+    const QString svgText = checks::readSvg(checks::renderedAsSvg(*m_chart)).texts.join(QLatin1Char(' '));
+    QVERIFY2(svgText.contains(QStringLiteral("Pas de solution pour 700 nm avant α = 43°")), qPrintable(svgText));
+
+    const qreal height = (*frame)->boundingRect().height();
+    m_chart->zoomFonts(2);
+    QVERIFY2((*frame)->boundingRect().height() > 1.8 * height, qPrintable(QString::number((*frame)->boundingRect().height())));
+
+    m_chart->setNote(QString());
+    QVERIFY(!(*frame)->isVisible());
+    QCOMPARE(checks::countNear(m_chart->grab().toImage(), corner, Qt::black, 120), 0);
 }
 
 void TestTChart::bottomAxisStaysFixed()
