@@ -29,6 +29,16 @@ void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray)
     label.setCaption(ray.caption);
 }
 
+// A ray the diagram does not hold leaves its label empty, where it stood:
+// no number stands without its ray.
+void showOrEmpty(widgets::TCanvas &canvas, widgets::TLabel &label, const std::optional<ShownRay> &ray)
+{
+    if (ray)
+        show(canvas, label, *ray);
+    else
+        label.setCaption(QString());
+}
+
 }
 
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre)
@@ -58,10 +68,9 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
         canvas.polyline(ray.from, ray.to);
     }
     controls.orders.show(diagram.orderCaption, diagram.otherOrders);
-    if (diagram.incident)
-        show(canvas, controls.incidentLabel, *diagram.incident);
+    showOrEmpty(canvas, controls.incidentLabel, diagram.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
-        show(canvas, *controls.rayLabels[i], diagram.diffracted[i]);
+        showOrEmpty(canvas, *controls.rayLabels[i], diagram.diffracted[i]);
     if (diagram.failure)
         std::rethrow_exception(diagram.failure);
 }

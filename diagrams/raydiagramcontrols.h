@@ -37,9 +37,10 @@ struct RayDiagramControls
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre);
 
 // Clears the drawing, draws the rays and moves and re-titles their labels in
-// the order the program has always done it, then raises the failure, if
-// any, so that everything after it stays as it was. The order's caption and
-// the other orders, lighter and marked, come before the rays, under them.
+// the order the program has always done it, empties the labels of the rays
+// the diagram does not hold, then raises the failure, if any. The order's
+// caption and the other orders, lighter and marked, come before the rays,
+// under them.
 void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
 
 }

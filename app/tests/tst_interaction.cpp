@@ -267,7 +267,7 @@ void TestInteraction::selectionFailureEndsTheCascade()
 
     clickRadio(m_form->findChild<TRadioButton *>(button));
 
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
+    QCOMPARE(reports.messages(), QStringList{parseError.arg(QStringLiteral("4.5"))});
     QVERIFY(m_form->optdisp->isChecked() && m_form->optdisp2->isChecked());
     QCOMPARE(drawnDiagrams(), drawn);
     QCOMPARE(m_work, ended);
@@ -277,8 +277,12 @@ void TestInteraction::selectionFailureEndsTheCascade()
         QVERIFY2(qAbs(m_form->Series3->points()[90].y() - -27.39) < 0.005, "the completed handler swept the chart");
     else
         QCOMPARE(m_form->Series3->points()[90].y(), blueAt90);
-    QCOMPARE(m_form->etikbleu->caption(), drawn.contains(QLatin1String("reflection")) ? QStringLiteral("02,29°")
-                                                                                       : QStringLiteral("32,29°"));
+    // A reflection diagram that fails leaves no number without its ray; on
+    // the reflection tab the sweep fails before the diagram is drawn.
+    const bool reflectionFailed = field == QLatin1String("lambv") && button == QLatin1String("optdisp2");
+    QCOMPARE(m_form->etikbleu->caption(), reflectionFailed                         ? QString()
+                                          : drawn.contains(QLatin1String("reflection")) ? QStringLiteral("02,29°")
+                                                                                        : QStringLiteral("32,29°"));
 }
 
 void TestInteraction::keyFilter_data()
@@ -414,7 +418,7 @@ void TestInteraction::minusSignAloneIsAnErrorUntilADigitFollows()
     m_form->alphatxt->selectAll();
     QTest::keyClick(m_form->alphatxt, Qt::Key_Backspace);
     QTest::keyClick(m_form->alphatxt, Qt::Key_Minus);
-    QCOMPARE(reports.texts(), QStringList({parseError.arg(QString()), parseError.arg(QStringLiteral("-"))}));
+    QCOMPARE(reports.messages(), QStringList({parseError.arg(QString()), parseError.arg(QStringLiteral("-"))}));
     QTest::keyClick(m_form->alphatxt, Qt::Key_5);
     QCOMPARE(reports.texts().size(), 2);
     QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: -5 °"));
@@ -430,8 +434,10 @@ void TestInteraction::emptyingTheAngleReportsAtOnce()
     m_form->alphatxt->setFocus();
     m_form->alphatxt->end(false);
     QTest::keyClick(m_form->alphatxt, Qt::Key_Backspace);
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'' n'est pas une valeur entière correcte.")});
-    QCOMPARE(m_form->etikbleu->caption(), blue);
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("'' n'est pas une valeur entière correcte.")});
+    // Emptied where it stood: its ray is gone.
+    QVERIFY(!blue.isEmpty());
+    QCOMPARE(m_form->etikbleu->caption(), QString());
     QCOMPARE(m_form->etikbleu->pos(), where);
     QCOMPARE(m_form->pic->existingCanvas()->pixel(300, 200), clWhite);
 }
@@ -472,7 +478,7 @@ void TestInteraction::pastedTextReachesTheReportWhole()
     edit->selectAll();
     edit->paste();
     QCOMPARE(edit->text(), pasted);
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(pasted)});
+    QCOMPARE(reports.messages(), QStringList{parseError.arg(pasted)});
 }
 
 void TestInteraction::longPasteIsTakenWhole_data()
@@ -575,7 +581,7 @@ void TestInteraction::spinErrorIsReportedBeforeTheStep()
         handler(sender);
     };
     QTest::mouseClick(m_form->UpDown1->upButton(), Qt::LeftButton);
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
+    QCOMPARE(reports.messages(), QStringList{parseError.arg(QStringLiteral("4.5"))});
     QCOMPARE(reportsWhenStepped, 1);
     QCOMPARE(m_form->alpha2txt->text(), QStringLiteral("1"));
     QCOMPARE(m_form->etikincident2->caption(), QStringLiteral("incident: 1 °"));

@@ -147,7 +147,7 @@ void TestLanguages::errorReport()
     ReportSpy spy;
     form->ntxt->setText(QStringLiteral("4x"));
     QTest::mouseClick(form->comcalc, Qt::LeftButton);
-    QCOMPARE(spy.texts(), QStringList{expectedHere().notAWholeNumber});
+    QCOMPARE(spy.messages(), QStringList{expectedHere().notAWholeNumber});
 }
 
 void TestLanguages::saveDialog()

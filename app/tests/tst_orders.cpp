@@ -177,18 +177,26 @@ void TestOrders::orderIsOneForBothTabsAndTheChart()
     QVERIFY(reports.texts().isEmpty());
 }
 
-// At the defaults no blue ray leaves in order 2: the one report, and yet
-// both tabs and the chart follow the order, each as far as it got.
+// At the defaults no ray leaves in order 2: the one report, naming the
+// chosen tab's three rays, and yet both tabs and the chart follow the order,
+// each as far as it got, no label left standing without its ray.
 void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
 {
     ReportSpy reports;
     m_form->etikbleu->setCaption(QStringLiteral("stale"));
     m_form->etikbleu2->setCaption(QStringLiteral("stale"));
     QTest::keyClick(m_form->ordre2, Qt::Key_Up);
-    QCOMPARE(reports.texts(), QStringList{noSolution});
+    QCOMPARE(reports.texts(),
+             QStringList{noSolution + QStringLiteral(
+                                          "\nRayon bleu (450 nm), ordre 2 : sin β = −1,08, hors de [−1 ; 1] : pas de "
+                                          "rayon diffracté.\nRayon vert (550 nm), ordre 2 : sin β = −1,32, hors de "
+                                          "[−1 ; 1] : pas de rayon diffracté.\nRayon rouge (700 nm), ordre 2 : sin β = "
+                                          "−1,68, hors de [−1 ; 1] : pas de rayon diffracté.")});
     QCOMPARE(m_form->ordre->value(), 2);
-    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("stale"));
-    QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("stale"));
+    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()}) {
+        for (const TLabel *label : tab.rayLabels)
+            QCOMPARE(label->caption(), QString());
+    }
     QCOMPARE(m_form->Chart1->chart()->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
     for (const TLineSeries *curve : m_form->chartTab().series)
         QVERIFY(curve->points().isEmpty());
@@ -389,21 +397,23 @@ void TestOrders::workingOfEachRay()
     QCOMPARE(QGuiApplication::clipboard()->text(), workings.join(QLatin1Char('\n')));
 }
 
-// The wavelength that failed shows its sin(beta) and why no ray leaves; the
-// one not reached shows nothing. On the transmission tab, in order 2.
+// Each wavelength that failed shows its sin(beta) and why no ray leaves. On
+// the transmission tab, in order 3.
 void TestOrders::workingAfterAFailure()
 {
     ReportSpy reports;
     TApplication::instance().runReported([this]() { m_form->ordre2->assignValue(3); });
-    QCOMPARE(reports.texts(), QStringList{noSolution});
+    QCOMPARE(reports.messages(), QStringList{noSolution});
     const RayTab &tab = m_form->transmissionTab();
     QCOMPARE(toolTipOver(*tab.rayLabels[0], QPoint(2, 2)),
              QStringLiteral("Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 450 × 1200 × 10⁻⁶ = "
                             "-1,62 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
-    QCOMPARE(tab.working->textOf(tab.rayLabels[1]), QString());
+    QCOMPARE(tab.working->textOf(tab.rayLabels[2]),
+             QStringLiteral("Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 700 × 1200 × 10⁻⁶ = "
+                            "-2,52 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
     m_form->oncopyworking(m_form->pic2);
     QCOMPARE(QGuiApplication::clipboard()->text(), tab.working->texts().join(QLatin1Char('\n')));
-    QCOMPARE(tab.working->texts().size(), 1);
+    QCOMPARE(tab.working->texts().size(), 3);
 }
 
 TALVIN_GUI_TEST_MAIN(TestOrders)

@@ -123,7 +123,7 @@ void TestIncidenceSweep::failureKeepsThePointsComputedBeforeIt()
     setQuietly(m_form->ntxt, QStringLiteral("2000"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
     QCOMPARE(m_form->Series3->count(), 1);
     QCOMPARE(m_form->Series3->points()[0].x(), 0.0);
     QVERIFY(near(m_form->Series3->points()[0].y(), 64.16));
@@ -145,7 +145,7 @@ void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
     setQuietly(m_form->lambv, QStringLiteral("5.5"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'5.5' n'est pas une valeur entière correcte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("'5.5' n'est pas une valeur entière correcte.")});
     QCOMPARE(m_form->Series2->points(), before);
     QCOMPARE(m_form->Series1->count(), 91);
     QCOMPARE(m_form->calculation.ntraits, 600);

@@ -73,10 +73,11 @@ void TestRayDiagram::rays_data()
 }
 
 // Each case runs twice, once per displayed quantity, after a first run with
-// the defaults, so that the labels a failure leaves alone are known.
+// the defaults, so that the labels a failure empties stand where they stood.
 void TestRayDiagram::rays()
 {
-    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
+    const RayCase rayCase = currentRayCase();
+    const auto &[reflection, alpha, blue, lines, incidentStart, ends, deviations, angles, noSolution] = rayCase;
 
     const Diagram diagram = reflection ? Reflection : Transmission;
     const Tab tab = tabOf(*m_form, diagram);
@@ -95,9 +96,9 @@ void TestRayDiagram::rays()
         setQuietly(tab.incidence, QStringLiteral("7"));
         chooseQuietly(deviation ? tab.deviation : tab.diffraction);
         run();
-        std::array<LabelState, 3> before;
+        std::array<QPoint, 3> before;
         for (std::size_t i = 0; i < 3; ++i)
-            before[i] = stateOf(tab.rayLabels[i]);
+            before[i] = tab.rayLabels[i]->pos();
 
         ReportSpy reports;
         setQuietly(tab.lineDensity, lines);
@@ -109,23 +110,32 @@ void TestRayDiagram::rays()
         QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), incidentStart);
         QCOMPARE(tab.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
         QCOMPARE(tab.incidentLabel->pos(), incidentStart);
-        const QStringList &texts = deviation ? deviations : angles;
+        const QStringList texts = rayCase.labels(deviation);
+        const auto rayEnds = rayCase.rayEnds();
         QList<ExpectedRay> expected = {{incidentStart, tab.meeting, clBlack}};
-        for (qsizetype i = 0; i < 3; ++i) {
-            const TLabel *label = tab.rayLabels[std::size_t(i)];
-            if (i < ends.size()) {
-                QVERIFY2(label->caption() == texts[i], qPrintable(quantity + QStringLiteral(": ") + label->caption()));
-                QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[std::size_t(i)]);
-                expected.append({tab.meeting, ends[i], rayColours[std::size_t(i)]});
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TLabel *label = tab.rayLabels[i];
+            QVERIFY2(label->caption() == texts[qsizetype(i)],
+                     qPrintable(quantity + QStringLiteral(": ") + label->caption()));
+            if (rayEnds[i]) {
+                QCOMPARE(label->pos(), *rayEnds[i] + tab.labelOffsets[i]);
+                expected.append({tab.meeting, *rayEnds[i], rayColours[i]});
             } else {
-                QVERIFY(stateOf(label) == before[std::size_t(i)]);
+                QCOMPARE(label->pos(), before[i]);
             }
         }
-        if (ends.size() == 3) {
+        if (noSolution.isEmpty()) {
             QVERIFY(reports.texts().isEmpty());
             QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), ends.back());
         } else {
-            QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+            // One report, after the drawing, naming each ray without one.
+            QCOMPARE(reports.texts().size(), 1);
+            const QStringList lines = reports.texts().front().split(QLatin1Char('\n'));
+            QCOMPARE(lines.size(), 1 + noSolution.size());
+            QCOMPARE(lines.front(), QStringLiteral("Opération en virgule flottante incorrecte."));
+            const char *names[] = {"Rayon bleu", "Rayon vert", "Rayon rouge"};
+            for (qsizetype i = 0; i < noSolution.size(); ++i)
+                QVERIFY2(lines[i + 1].startsWith(QString::fromUtf8(names[noSolution[i]])), qPrintable(lines[i + 1]));
         }
         const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -151,7 +161,8 @@ void TestRayDiagram::fieldThatDoesNotParse_data()
 }
 
 // The drawing is cleared, the fields before the failing one are stored, and
-// nothing after it changes: no later variable, no label.
+// nothing after it changes: no later variable; every label, no ray under it,
+// is emptied where it stands.
 void TestRayDiagram::fieldThatDoesNotParse()
 {
     QFETCH(int, diagram);
@@ -172,7 +183,9 @@ void TestRayDiagram::fieldThatDoesNotParse()
     ReportSpy reports;
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text)});
+    QCOMPARE(reports.texts().size(), 1);
+    QCOMPARE(reports.texts().front().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text));
     QCOMPARE(m_form->calculation.ntraits, field > 0 ? 1200 : -1);
     QCOMPARE(m_form->calculation.lambdab, field > 1 ? 450.0f : -1.0f);
     QCOMPARE(m_form->calculation.lambdav, field > 2 ? 550.0f : -1.0f);
@@ -184,7 +197,8 @@ void TestRayDiagram::fieldThatDoesNotParse()
     const QStringList captionsAfter = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
                                        tab.rayLabels[2]->caption()};
     QCOMPARE(labelsAfter, labelsBefore);
-    QCOMPARE(captionsAfter, captionsBefore);
+    QCOMPARE(captionsAfter, QStringList(4));
+    QVERIFY(!captionsBefore.contains(QString()));
     const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
