@@ -33,6 +33,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void noSolutionIsReportedOnceAndEverythingFollows();
     void captionLiesInThePicture();
     void captionAndMarksFollowTheZoom();
+    void allOrdersFromTheDrawingList_data();
     void allOrdersFromTheDrawingList();
     void workingOfEachRay_data();
     void workingOfEachRay();
@@ -258,23 +260,45 @@ void TestOrders::captionAndMarksFollowTheZoom()
 // holds, for each wavelength, a lighter line for every other order with
 // |sin beta| <= 1, and the grey zero order once; each is marked with its
 // order, and the SVG carries the lighter strokes.
+void TestOrders::allOrdersFromTheDrawingList_data()
+{
+    QTest::addColumn<int>("order");
+    // Blue, green, red: the other orders that leave the grating.
+    QTest::addColumn<QList<QList<int>>>("others");
+    QTest::newRow("first order") << 1 << QList<QList<int>>{{2}, {2}, {}};
+    // No wavelength has a ray in order -1 (sin β < -1): their other orders
+    // are drawn all the same.
+    QTest::newRow("order -1, without a ray") << -1 << QList<QList<int>>{{1, 2}, {1, 2}, {1}};
+}
+
+// At 1200 lines/mm and 30 degrees.
 void TestOrders::allOrdersFromTheDrawingList()
 {
-    ReportSpy reports;
+    QFETCH(int, order);
+    QFETCH(QList<QList<int>>, others);
     m_form->alphatxt->setText(QStringLiteral("30"));
+    {
+        ReportSpy quiet;
+        TApplication::instance().runReported([this, order]() { m_form->ordre->assignValue(order); });
+    }
+    ReportSpy reports;
     QTest::mouseClick(m_form->tousordres, Qt::LeftButton, {}, QPoint(8, m_form->tousordres->height() / 2));
     QVERIFY(m_form->tousordres->isChecked());
     QVERIFY(m_form->tousordres2->isChecked());
-    QVERIFY(reports.texts().isEmpty());
+    // Drawn both tabs, the chosen order's failure is reported once.
+    QCOMPARE(reports.messages(), order == 1 ? QStringList() : QStringList{noSolution});
 
     const std::array<QRgb, 3> lighter = {qRgb(0x7F, 0x7F, 0xFF), qRgb(0x7F, 0xBF, 0x7F), qRgb(0xFF, 0x7F, 0x7F)};
     const std::array<double, 3> wavelengths = {450, 550, 700};
+    const std::array<QRgb, 3> chosen = {qRgb(0, 0, 0xFF), qRgb(0, 0x80, 0), qRgb(0xFF, 0, 0)};
     std::array<std::set<int>, 3> drawn;
     int grey = 0;
+    int inTheChosenOrder = 0;
     for (const DrawingList::Item &item : m_form->pic->existingCanvas()->drawing().items()) {
         const auto *line = std::get_if<DrawingList::Line>(&item);
         if (!line)
             continue;
+        inTheChosenOrder += int(std::count(chosen.begin(), chosen.end(), line->pen));
         if (line->pen == qRgb(0x80, 0x80, 0x80)) {
             ++grey;
             QCOMPARE(line->to, QPoint(100, 54));
@@ -290,16 +314,18 @@ void TestOrders::allOrdersFromTheDrawingList()
         }
     }
     QCOMPARE(grey, 1);
+    QCOMPARE(inTheChosenOrder, order == 1 ? 3 : 0);
     QStringList expectedMarks{QStringLiteral("0")};
     for (std::size_t i = 0; i < 3; ++i) {
         std::set<int> expected;
         for (int m = -9; m <= 9; ++m) {
-            if (m != 0 && m != 1 && std::fabs(reflectedSinBeta(m, wavelengths[i], 1200, 30)) <= 1) {
+            if (m != 0 && m != order && std::fabs(reflectedSinBeta(m, wavelengths[i], 1200, 30)) <= 1) {
                 expected.insert(m);
                 expectedMarks << QString::number(m);
             }
         }
         QCOMPARE(drawn[i], expected);
+        QCOMPARE(drawn[i], std::set<int>(others[qsizetype(i)].begin(), others[qsizetype(i)].end()));
     }
     QStringList marks;
     for (const TLabel *mark : m_form->reflectionTab().orders->marks())
@@ -314,10 +340,11 @@ void TestOrders::allOrdersFromTheDrawingList()
         QVERIFY2(svg.texts.contains(mark), qPrintable(svg.texts.join(QLatin1Char('|'))));
 
     // Unchecked on the other tab, the lighter rays and their marks are gone.
-    m_form->tousordres2->assignChecked(false);
+    TApplication::instance().runReported([this]() { m_form->tousordres2->assignChecked(false); });
     QVERIFY(!m_form->tousordres->isChecked());
     QVERIFY(m_form->reflectionTab().orders->marks().empty());
-    QVERIFY(m_form->reflectionTab().orders->layer().isHidden());
+    // Outside the first order the layer still holds the order's caption.
+    QCOMPARE(m_form->reflectionTab().orders->layer().isHidden(), order == 1);
 }
 
 void TestOrders::workingOfEachRay_data()

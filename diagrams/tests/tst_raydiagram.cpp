@@ -14,6 +14,7 @@
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 
 using namespace widgets;
 
@@ -59,6 +60,11 @@ private Q_SLOTS:
     void rays();
     void fieldThatDoesNotParse_data();
     void fieldThatDoesNotParse();
+    void everyRayThatExistsIsDrawn_data();
+    void everyRayThatExistsIsDrawn();
+    void fieldThatDoesNotParseEmptiesTheRaysItStops();
+    void zeroOrderIsOneGreyRay_data();
+    void zeroOrderIsOneGreyRay();
     void transmissionBitmapKeepsItsLowerRows();
     void transmissionTakesItsDimensionsFromTheReflectionArea();
     void calcButtonsRecompute();
@@ -200,6 +206,137 @@ void TestRayDiagram::fieldThatDoesNotParse()
     QCOMPARE(captionsAfter, QStringList(4));
     QVERIFY(!captionsBefore.contains(QString()));
     const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRayDiagram::everyRayThatExistsIsDrawn_data()
+{
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<QStringList>("wavelengths");
+    // Blue, green, red: the ray's end, none where it has no solution.
+    QTest::addColumn<QList<QPoint>>("ends");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("failing");
+
+    // At 1800 lines/mm and α = 0: sin β = 0,81 for 450 nm, 0,99 for 550 nm,
+    // 1,26 for 700 nm.
+    const QStringList increasing = {"450", "550", "700"};
+    const QStringList decreasing = {"700", "550", "450"};
+    QTest::newRow("reflection, red has none")
+        << int(Reflection) << increasing << QList<QPoint>{{624, 165}, {696, 344}, {}}
+        << QStringList{"54,1°", "81,89°", ""} << "Rayon rouge (700 nm), ordre 1 : sin β = 1,26";
+    QTest::newRow("reflection, blue has none")
+        << int(Reflection) << decreasing << QList<QPoint>{{}, {696, 344}, {624, 165}}
+        << QStringList{"", "81,89°", "54,1°"} << "Rayon bleu (700 nm), ordre 1 : sin β = 1,26";
+    QTest::newRow("transmission, red has none")
+        << int(Transmission) << increasing << QList<QPoint>{{138, 317}, {102, 228}, {}}
+        << QStringList{"54,1°", "81,89°", ""} << "Rayon rouge (700 nm), ordre 1 : sin β = −1,26";
+    QTest::newRow("transmission, blue has none")
+        << int(Transmission) << decreasing << QList<QPoint>{{}, {102, 228}, {138, 317}}
+        << QStringList{"", "81,89°", "54,1°"} << "Rayon bleu (700 nm), ordre 1 : sin β = −1,26";
+}
+
+// A wavelength without a solution stops nothing: the rays before and after
+// it are drawn and labelled, its own label is emptied where it stood, and
+// one report, after the drawing, names it.
+void TestRayDiagram::everyRayThatExistsIsDrawn()
+{
+    QFETCH(int, diagram);
+    QFETCH(QStringList, wavelengths);
+    QFETCH(QList<QPoint>, ends);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, failing);
+
+    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    QTest::mouseClick(tab.calc, Qt::LeftButton);
+    std::array<QPoint, 3> before;
+    for (std::size_t i = 0; i < 3; ++i) {
+        QVERIFY(!tab.rayLabels[i]->caption().isEmpty());
+        before[i] = tab.rayLabels[i]->pos();
+    }
+    setQuietly(tab.lineDensity, QStringLiteral("1800"));
+    for (std::size_t i = 0; i < 3; ++i)
+        setQuietly(tab.wavelengths[i], wavelengths[qsizetype(i)]);
+    ReportSpy reports;
+    QTest::mouseClick(tab.calc, Qt::LeftButton);
+
+    QList<ExpectedRay> expected = {{tab.incidentLabel->pos(), tab.meeting, clBlack}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QPoint end = ends[qsizetype(i)];
+        QCOMPARE(tab.rayLabels[i]->caption(), labels[qsizetype(i)]);
+        if (end.isNull()) {
+            QCOMPARE(tab.rayLabels[i]->pos(), before[i]);
+            continue;
+        }
+        QCOMPARE(tab.rayLabels[i]->pos(), end + tab.labelOffsets[i]);
+        expected.append({tab.meeting, end, rayColours[i]});
+    }
+    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(reports.texts().size(), 1);
+    const QStringList lines = reports.texts().front().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Opération en virgule flottante incorrecte."));
+    QVERIFY2(lines[1].startsWith(failing), qPrintable(lines[1]));
+}
+
+// A field that does not parse ends the run before any ray: no ray is drawn
+// and no label keeps a number, the incident one included.
+void TestRayDiagram::fieldThatDoesNotParseEmptiesTheRaysItStops()
+{
+    for (const Diagram diagram : {Reflection, Transmission}) {
+        const Tab tab = tabOf(*m_form, diagram);
+        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        setQuietly(tab.wavelengths[1], QStringLiteral("abc"));
+        ReportSpy reports;
+        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        QCOMPARE(reports.texts(),
+                 QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte.\nLongueur d'onde du rayon "
+                                            "vert : « abc » n'est pas un nombre entier.")});
+        QCOMPARE(tab.incidentLabel->caption(), QString());
+        for (const TLabel *label : tab.rayLabels)
+            QCOMPARE(label->caption(), QString());
+        const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        // Mended, the field gives every ray back.
+        setQuietly(tab.wavelengths[1], QStringLiteral("550"));
+        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        QCOMPARE(tab.rayLabels[1]->caption(), QStringLiteral("41,3°"));
+        QCOMPARE(reports.texts().size(), 1);
+    }
+}
+
+void TestRayDiagram::zeroOrderIsOneGreyRay_data()
+{
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QString>("label");
+    // At α = 30: mirrored off the reflection grating, straight through the
+    // transmission one.
+    QTest::newRow("reflection") << int(Reflection) << QPoint(100, 54) << "00,0°";
+    QTest::newRow("transmission") << int(Transmission) << QPoint(400, 373) << "00,0°";
+}
+
+// In the zero order the three wavelengths leave as one ray: drawn once, in
+// grey, with one label, the blue one.
+void TestRayDiagram::zeroOrderIsOneGreyRay()
+{
+    QFETCH(int, diagram);
+    QFETCH(QPoint, end);
+    QFETCH(QString, label);
+
+    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    setQuietly(tab.incidence, QStringLiteral("30"));
+    ReportSpy reports;
+    tab.order->assignValue(0);
+    QVERIFY(reports.texts().isEmpty());
+    QCOMPARE(tab.rayLabels[0]->caption(), label);
+    QCOMPARE(tab.rayLabels[0]->pos(), end + tab.labelOffsets[0]);
+    QCOMPARE(tab.rayLabels[1]->caption(), QString());
+    QCOMPARE(tab.rayLabels[2]->caption(), QString());
+    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400),
+                                            {{tab.incidentLabel->pos(), tab.meeting, clBlack}, {tab.meeting, end, 0x808080}});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
