@@ -54,6 +54,8 @@ private Q_SLOTS:
 
     void keyFilter_data();
     void keyFilter();
+    void enterComputes_data();
+    void enterComputes();
     void editingShortcutsWorkInTheFields_data();
     void editingShortcutsWorkInTheFields();
     void typingRecomputesAtEachChange();
@@ -306,6 +308,8 @@ void TestInteraction::keyFilter_data()
         row("comma", Qt::Key_Comma, QStringLiteral(","), false);
         row("plus", Qt::Key_Plus, QStringLiteral("+"), false);
         row("enter", Qt::Key_Return, QStringLiteral("\r"), false);
+        row("keypad enter", Qt::Key_Enter, QStringLiteral("\r"), false);
+        row("keypad enter, no text", Qt::Key_Enter, QString(), false);
         row("escape", Qt::Key_Escape, QStringLiteral("\x1b"), false);
     }
 }
@@ -334,6 +338,83 @@ void TestInteraction::keyFilter()
     QCOMPARE(edit->text(), taken ? before + typed : before);
     if (!taken)
         QVERIFY(m_work.isEmpty());
+}
+
+void TestInteraction::enterComputes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    // The label that shows the new value, blue, green or red; none for the
+    // angle, whose every change is computed as it is typed.
+    QTest::addColumn<int>("ray");
+    QTest::addColumn<QString>("shown");
+
+    const std::array<std::array<const char *, 5>, 2> tabs = {{
+        {"lambb", "lambv", "lambr", "ntxt", "alphatxt"},
+        {"lambb2", "lambv2", "lambr2", "n2txt", "alpha2txt"},
+    }};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const auto &fields : tabs) {
+            const auto row = [key](const char *field, const char *typed, int ray, const char *shown) {
+                QTest::addRow("%s, %s", field, key == Qt::Key_Return ? "Enter" : "keypad Enter")
+                    << QString::fromLatin1(field) << int(key) << QString::fromLatin1(typed) << ray
+                    << QString::fromUtf8(shown);
+            };
+            // At α = 0 the deviation is the diffraction angle's size on both tabs.
+            row(fields[0], "400", 0, "28,69°");
+            row(fields[1], "500", 1, "36,87°");
+            row(fields[2], "650", 2, "51,26°");
+            row(fields[3], "600", 0, "15,66°");
+            row(fields[4], "", -1, "");
+        }
+    }
+}
+
+// Enter in a wavelength or line-density field does what the tab's Calc
+// does, once, and types nothing; in the angle field it adds nothing.
+void TestInteraction::enterComputes()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(int, ray);
+    QFETCH(QString, shown);
+
+    auto *edit = m_form->findChild<TEdit *>(field);
+    const RayTab &tab = m_form->TabSheet3->isAncestorOf(edit) ? m_form->transmissionTab() : m_form->reflectionTab();
+    m_form->PageControl1->setActivePage(tab.page);
+    int calcs = 0;
+    const auto calc = tab.calc->OnClick;
+    tab.calc->OnClick = [&calcs, calc](QObject *sender) {
+        ++calcs;
+        calc(sender);
+    };
+    edit->setFocus();
+    if (!typed.isEmpty()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+    }
+    const QString text = edit->text();
+    for (TLabel *label : tab.rayLabels)
+        label->setCaption(QStringLiteral("before"));
+    logAngleWork();
+    ReportSpy reports;
+    QTest::keyClick(edit, Qt::Key(key));
+
+    QCOMPARE(edit->text(), text);
+    QVERIFY(reports.texts().isEmpty());
+    QVERIFY(m_work.isEmpty());
+    QCOMPARE(calcs, ray < 0 ? 0 : 1);
+    for (int i = 0; i < 3; ++i) {
+        const QString caption = tab.rayLabels[std::size_t(i)]->caption();
+        if (ray < 0)
+            QCOMPARE(caption, QStringLiteral("before"));
+        else if (i == ray)
+            QCOMPARE(caption, shown);
+        else
+            QVERIFY(caption != QLatin1String("before"));
+    }
 }
 
 void TestInteraction::editingShortcutsWorkInTheFields_data()
