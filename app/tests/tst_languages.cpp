@@ -160,8 +160,8 @@ void TestLanguages::failureReasons_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("noSolution");
     // After the first line; "{,}" stands for the regional decimal separator.
-    QTest::addColumn<QStringList>("french");
-    QTest::addColumn<QStringList>("english");
+    QTest::addColumn<QStringList>("frenchReasons");
+    QTest::addColumn<QStringList>("englishReasons");
 
     const QStringList defaults = {"1200", "450", "550", "700", "0"};
     const auto with = [&defaults](qsizetype field, const char *text) {
@@ -206,8 +206,8 @@ void TestLanguages::failureReasons()
     QFETCH(bool, transmission);
     QFETCH(QStringList, fields);
     QFETCH(bool, noSolution);
-    QFETCH(QStringList, french);
-    QFETCH(QStringList, english);
+    QFETCH(QStringList, frenchReasons);
+    QFETCH(QStringList, englishReasons);
 
     const auto form = buildForm();
     const RayTab &tab = transmission ? form->transmissionTab() : form->reflectionTab();
@@ -218,10 +218,10 @@ void TestLanguages::failureReasons()
     ReportSpy spy;
     QTest::mouseClick(tab.calc, Qt::LeftButton);
 
-    const bool inEnglish = &expectedHere() == &::english;
+    const bool inEnglish = &expectedHere() == &english;
     QCOMPARE(spy.texts().size(), 1);
     const QStringList lines = spy.texts().front().split(QLatin1Char('\n'));
-    QStringList expected = inEnglish ? english : french;
+    QStringList expected = inEnglish ? englishReasons : frenchReasons;
     expected.replaceInStrings(QStringLiteral("{,}"), widgets::TApplication::instance().decimalSeparator());
     QCOMPARE(lines.mid(1), expected);
     if (noSolution)

@@ -32,18 +32,6 @@ Tab tabOf(TForm1 &form, Diagram diagram)
     return {reflection ? form.reflectionTab() : form.transmissionTab(), rayGeometry(reflection)};
 }
 
-struct LabelState
-{
-    QString caption;
-    QPoint position;
-    bool operator==(const LabelState &) const = default;
-};
-
-LabelState stateOf(const TLabel *label)
-{
-    return {label->caption(), label->pos()};
-}
-
 constexpr std::array<TColor, 3> rayColours = {clBlue, clGreen, clRed};
 
 }
@@ -136,12 +124,13 @@ void TestRayDiagram::rays()
         } else {
             // One report, after the drawing, naming each ray without one.
             QCOMPARE(reports.texts().size(), 1);
-            const QStringList lines = reports.texts().front().split(QLatin1Char('\n'));
-            QCOMPARE(lines.size(), 1 + noSolution.size());
-            QCOMPARE(lines.front(), QStringLiteral("Opération en virgule flottante incorrecte."));
+            const QStringList reported = reports.texts().front().split(QLatin1Char('\n'));
+            QCOMPARE(reported.size(), 1 + noSolution.size());
+            QCOMPARE(reported.front(), QStringLiteral("Opération en virgule flottante incorrecte."));
             const char *names[] = {"Rayon bleu", "Rayon vert", "Rayon rouge"};
             for (qsizetype i = 0; i < noSolution.size(); ++i)
-                QVERIFY2(lines[i + 1].startsWith(QString::fromUtf8(names[noSolution[i]])), qPrintable(lines[i + 1]));
+                QVERIFY2(reported[i + 1].startsWith(QString::fromUtf8(names[noSolution[i]])),
+                         qPrintable(reported[i + 1]));
         }
         const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
