@@ -254,7 +254,9 @@ void TestRayDiagram::everyRayThatExistsIsDrawn()
         const QPoint end = ends[qsizetype(i)];
         QCOMPARE(tab.rayLabels[i]->caption(), labels[qsizetype(i)]);
         if (end.isNull()) {
+            // Emptied, it covers nothing of the page.
             QCOMPARE(tab.rayLabels[i]->pos(), before[i]);
+            QCOMPARE(tab.rayLabels[i]->width(), 0);
             continue;
         }
         QCOMPARE(tab.rayLabels[i]->pos(), end + tab.labelOffsets[i]);
