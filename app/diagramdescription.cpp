@@ -48,12 +48,14 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationCh
         return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
     QStringList sentences{DiagramDescription::tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
     const QString quantity = quantityName(deviationChosen);
-    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
-        sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
-                                                diagram.diffracted[i].caption));
-    if (diagram.failure && diagram.diffracted.size() < 3)
-        sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
-                             .arg(rayName(diagram.diffracted.size(), wavelengthOf(state, diagram.diffracted.size()))));
+    for (std::size_t i = 0; i < diagram.workings.size(); ++i) {
+        if (const auto &ray = diagram.diffracted[i])
+            sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
+                                                    ray->caption));
+        else if (!diagram.workings[i].betaDegrees)
+            sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
+                                 .arg(rayName(i, wavelengthOf(state, i))));
+    }
     for (const QString &working : workings)
         sentences.append(working + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
@@ -73,9 +75,9 @@ void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab
                                             working = tab.working]() {
         return describeRayDiagram(*diagram, deviationChosen, state, working->texts());
     });
-    // Only the labels the new diagram reaches change; the others keep the
-    // ray they were showing.
-    for (std::size_t i = 0; i < diagram->diffracted.size(); ++i)
+    // The labels of the wavelengths the new diagram reaches are named after
+    // them, those without a ray too.
+    for (std::size_t i = 0; i < diagram->workings.size(); ++i)
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wavelengthOf(state, i)));
     diagrams::showRayDiagram(*diagram, controls);
 }

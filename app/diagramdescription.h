@@ -9,7 +9,7 @@ struct RayTab;
 
 // What a computed diagram shows, read out for assistive technology: the
 // incidence, then each ray's colour, wavelength and labelled angle, as the
-// labels write it; after a failure, why the rays stop there; then the
+// labels write it, or that the wavelength has no ray; then the
 // working behind each ray's angle, as written for it. The state is the one
 // the diagram was computed into.
 QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationChosen, const optics::CalcState &state,

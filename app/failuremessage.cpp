@@ -1,15 +1,72 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "failuremessage.h"
 
+#include "raynames.h"
+
 #include "optics/errors.h"
+#include "widgets/tapplication.h"
 
 #include <QCoreApplication>
 
+#include <array>
+#include <charconv>
+#include <cmath>
+
 namespace {
+
+// The texts of this file, translated under one context.
+class Failures
+{
+    Q_DECLARE_TR_FUNCTIONS(Failures)
+};
 
 QString fromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each field as its reason names it, in the order a computation parses them.
+constexpr std::array<const char *, 5> fieldNames = {
+    QT_TRANSLATE_NOOP("Failures", "Nombre de traits par mm"),
+    QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon bleu"),
+    QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon vert"),
+    QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"),
+    QT_TRANSLATE_NOOP("Failures", "Angle d'incidence α"),
+};
+
+constexpr std::array<const char *, 3> rayNames = {
+    QT_TRANSLATE_NOOP("Failures", "Rayon bleu"),
+    QT_TRANSLATE_NOOP("Failures", "Rayon vert"),
+    QT_TRANSLATE_NOOP("Failures", "Rayon rouge"),
+};
+
+// Two decimals, or as many more as it takes to tell the value from ±1, the
+// sign written as the interval writes it.
+QString sineText(double sinbeta)
+{
+    char digits[400];
+    std::string_view text;
+    for (int decimals = 2; decimals <= 17; ++decimals) {
+        const auto written = std::to_chars(std::begin(digits), std::end(digits), sinbeta,
+                                           std::chars_format::fixed, decimals);
+        text = std::string_view(digits, std::size_t(written.ptr - digits));
+        double shown = 0;
+        std::from_chars(text.data(), text.data() + text.size(), shown);
+        if (std::fabs(shown) > 1)
+            break;
+    }
+    QString sine = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    sine.replace(QLatin1Char('.'), widgets::TApplication::instance().decimalSeparator());
+    return sine.replace(QLatin1Char('-'), QChar(0x2212));
+}
+
+QString rayReason(const optics::RayWithoutSolution &ray)
+{
+    const QString wavelength = wholeNumberText(ray.lambda);
+    const QString named = ray.colour ? Failures::tr("%1 (%2 nm)").arg(Failures::tr(rayNames.at(*ray.colour)), wavelength)
+                                     : Failures::tr("Rayon de %1 nm").arg(wavelength);
+    return Failures::tr("%1, ordre %2 : sin β = %3, hors de [−1 ; 1] : pas de rayon diffracté.")
+        .arg(named, wholeNumberText(ray.order), sineText(ray.sinbeta));
 }
 
 }
@@ -24,4 +81,27 @@ QString failureMessage(const std::exception &error)
     if (const auto *failure = dynamic_cast<const optics::Error *>(&error))
         return fromUtf8(failure->message());
     return QString::fromUtf8(error.what());
+}
+
+QStringList failureReasons(const std::exception &error)
+{
+    QStringList reasons;
+    if (const auto *conversion = dynamic_cast<const optics::ConversionError *>(&error)) {
+        if (const auto field = conversion->field())
+            reasons.append(Failures::tr("%1 : « %2 » n'est pas un nombre entier.")
+                               .arg(Failures::tr(fieldNames.at(std::size_t(*field))),
+                                    fromUtf8(conversion->fieldText())));
+    }
+    if (const auto *invalid = dynamic_cast<const optics::InvalidOperation *>(&error)) {
+        for (const optics::RayWithoutSolution &ray : invalid->rays())
+            reasons.append(rayReason(ray));
+    }
+    return reasons;
+}
+
+QString failureReport(const std::exception &error)
+{
+    QStringList lines{widgets::TApplication::reportText(failureMessage(error))};
+    lines.append(failureReasons(error));
+    return lines.join(QLatin1Char('\n'));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 
@@ -10,3 +11,14 @@
 // included) where it is part of the message; any other failure says its
 // own message.
 QString failureMessage(const std::exception &error);
+
+// Why a failure of the core happened, one sentence for the field that does
+// not parse or for each ray without a solution, in the user's language and
+// with the regional decimal separator: "Rayon vert (550 nm), ordre 2 :
+// sin β = 1,32, hors de [−1 ; 1] : pas de rayon diffracté." Empty where
+// the failure names neither.
+QStringList failureReasons(const std::exception &error);
+
+// What the error report shows: the message as the report has always ended
+// it, then the reasons, one a line.
+QString failureReport(const std::exception &error);

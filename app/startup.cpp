@@ -20,7 +20,7 @@ void prepareApplication(widgets::TApplication &application)
 {
     application.setTitle(QCoreApplication::translate("Startup", "Talvins"));
     application.setIcon(talvinIcon());
-    application.setMessageReader(failureMessage);
+    application.setMessageReader(failureReport);
     QCoreApplication::setApplicationName(desktopId);
     QGuiApplication::setDesktopFileName(desktopId);
     QToolTip::setPalette(windowPalette());

@@ -28,6 +28,8 @@
 #include "optics/errors.h"
 #include "optics/numerics.h"
 
+#include <algorithm>
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -202,10 +204,20 @@ void TForm1::onoptdisp2click(QObject *)
     chooseQuantity(1, &RayTab::diffraction);
 }
 
-void TForm1::onKeyPress(QObject *, QChar &Key)
+// Enter in a wavelength or line-density field does what its tab's Calc
+// does; the angle needs nothing more, being recomputed as it is typed.
+void TForm1::onKeyPress(QObject *Sender, QChar &Key)
 {
+    const bool enter = Key == u'\r';
     if (!passesKeyFilter(Key))
         Key = QChar(0);
+    if (!enter)
+        return;
+    for (const RayTab &tab : m_rayTabs) {
+        const auto computed = tab.copiedFields();
+        if (std::find(computed.begin(), computed.end(), Sender) != computed.end())
+            tab.calc->OnClick(tab.calc);
+    }
 }
 
 void TForm1::onlambexit(QObject *)

@@ -2,6 +2,7 @@
 #include "raydiagram.h"
 
 #include "optics/angletext.h"
+#include "optics/errors.h"
 #include "optics/gratingfields.h"
 #include "optics/numerics.h"
 #include "optics/wavelengthstep.h"
@@ -111,7 +112,7 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
 
     optics::storeGratingFields(state, inputs.lineDensity,
                                {inputs.wavelengths[0], inputs.wavelengths[1], inputs.wavelengths[2]});
-    state.alpha = optics::parseWholeNumber(inputs.incidence);
+    state.alpha = optics::parseWholeNumber(inputs.incidence, optics::Field::Incidence);
 
     const long double incidence = optics::toRadians(state.alpha);
     state.sinalpha = static_cast<double>(optics::sine(incidence));
@@ -128,30 +129,40 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
             diagram.otherOrders.push_back(*zero);
     }
     const auto wavelengths = state.wavelengths();
+    std::vector<optics::RayWithoutSolution> withoutSolution;
     for (std::size_t i = 0; i < wavelengths.size(); ++i) {
         diagram.workings.push_back(workingOf(layout, inputs, state, i));
         RayWorking &working = diagram.workings.back();
-        float quantity = 0;
+        std::optional<float> quantity;
         try {
             quantity = optics::solveWavelength(state, layout.form, *wavelengths[i], state.sinalpha,
                                                inputs.deviationChosen, state.alpha, inputs.order);
-        } catch (...) {
-            // sinbeta is stored before the step fails: the working shows it.
-            working.sinbeta = state.sinbeta;
-            throw;
+        } catch (const optics::InvalidOperation &failure) {
+            for (optics::RayWithoutSolution ray : failure.rays()) {
+                ray.colour = i;
+                withoutSolution.push_back(ray);
+            }
         }
+        // sinbeta is stored even where the step fails: the working shows it.
         working.sinbeta = state.sinbeta;
-        working.betaDegrees = optics::diffractionAngleDegrees(state.beta);
-        working.quantity = quantity;
-        const QPoint end = rayEnd(layout, inputs, frame, state.beta);
-        state.xdif = end.x();
-        state.ydif = end.y();
-        diagram.diffracted.push_back({frame.meeting, end, rayColours[i],
-                                      end + QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
-                                      QString::fromStdString(optics::angleText(quantity, inputs.decimalSeparator))});
+        if (quantity) {
+            working.betaDegrees = optics::diffractionAngleDegrees(state.beta);
+            working.quantity = quantity;
+            const QPoint end = rayEnd(layout, inputs, frame, state.beta);
+            state.xdif = end.x();
+            state.ydif = end.y();
+            // In the zero order every wavelength leaves along blue's ray.
+            if (inputs.order != 0 || i == 0)
+                diagram.diffracted[i] =
+                    ShownRay{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : rayColours[i],
+                             end + QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
+                             QString::fromStdString(optics::angleText(*quantity, inputs.decimalSeparator))};
+        }
         if (inputs.allOrders)
             addOtherOrders(layout, inputs, frame, state, i, diagram);
     }
+    if (!withoutSolution.empty())
+        throw optics::InvalidOperation(std::move(withoutSolution));
 }
 
 }

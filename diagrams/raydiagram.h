@@ -72,13 +72,17 @@ struct ShownRay
 
 // A computed diagram: what to show, as far as the computation went. A field
 // that does not parse leaves no ray at all; a wavelength with no solution
-// leaves the rays before it. The failure is kept to be raised where the
-// showing reaches it.
+// leaves no ray of its own, and the computation goes on with the next. The
+// failure, naming every wavelength without a solution, is kept to be
+// raised once everything is shown.
 struct RayDiagram
 {
     QRect cleared;
     std::optional<ShownRay> incident;
-    std::vector<ShownRay> diffracted;
+    // Blue, green, red: absent where the wavelength has no solution, where
+    // the computation did not reach it, and in the zero order for green and
+    // red, whose ray is blue's, drawn once in grey.
+    std::array<std::optional<ShownRay>, 3> diffracted;
     std::exception_ptr failure;
     // "ordre 2" outside the first order, else empty.
     QString orderCaption;
@@ -86,7 +90,7 @@ struct RayDiagram
     // wavelength reached its other orders that leave the grating, lighter,
     // each labelled with its order. None of them can fail.
     std::vector<ShownRay> otherOrders;
-    // Each wavelength's numbers as far as the computation went, the one
+    // Each wavelength's numbers as far as the computation went, those
     // that had no solution included.
     std::vector<RayWorking> workings;
 };
@@ -96,8 +100,9 @@ struct RayDiagram
 QString orderCaption(std::int32_t order);
 
 // Parses the inputs into the state it is handed and solves the grating for
-// the three wavelengths. Raises nothing: a failure ends the computation and
-// is kept in the result.
+// the three wavelengths. Raises nothing: a field that does not parse ends
+// the computation, a wavelength without a solution is passed over, and the
+// failure is kept in the result.
 RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInputs &inputs,
                              optics::CalcState &state);
 

@@ -30,6 +30,17 @@ void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray,
     label.setCaption(ray.caption);
 }
 
+// A ray the diagram does not hold leaves its label empty, where it stood:
+// no number stands without its ray.
+void showOrEmpty(widgets::TCanvas &canvas, widgets::TLabel &label, const std::optional<ShownRay> &ray,
+                 QPoint labelAt)
+{
+    if (ray)
+        show(canvas, label, *ray, labelAt);
+    else
+        label.setCaption(QString());
+}
+
 }
 
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre)
@@ -60,10 +71,9 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
     }
     const ShownLabelPlaces places = placeShownLabels(diagram, controls);
     controls.orders.show(diagram.orderCaption, places.caption, diagram.otherOrders, places.marks);
-    if (diagram.incident)
-        show(canvas, controls.incidentLabel, *diagram.incident, places.incident);
+    showOrEmpty(canvas, controls.incidentLabel, diagram.incident, places.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
-        show(canvas, *controls.rayLabels[i], diagram.diffracted[i], places.diffracted[i]);
+        showOrEmpty(canvas, *controls.rayLabels[i], diagram.diffracted[i], places.diffracted[i]);
     if (diagram.failure)
         std::rethrow_exception(diagram.failure);
 }

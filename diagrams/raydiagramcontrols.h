@@ -42,9 +42,9 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
 
 // Clears the drawing, draws the rays and moves and re-titles their labels in
 // the order the program has always done it, each label where it is seen
-// (see shownlabels.h), then raises the failure, if any, so that everything
-// after it stays as it was. The order's caption and
-// the other orders, lighter and marked, come before the rays, under them.
+// (see shownlabels.h), empties the labels of the rays the diagram does not
+// hold, then raises the failure, if any. The order's caption and the other
+// orders, lighter and marked, come before the rays, under them.
 void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &controls);
 
 }

@@ -21,12 +21,14 @@ double distanceToSegment(QPointF at, QPointF from, QPointF to)
 
 }
 
-std::optional<std::size_t> rayNear(const std::vector<ShownRay> &rays, QPoint at, int reach)
+std::optional<std::size_t> rayNear(const std::array<std::optional<ShownRay>, 3> &rays, QPoint at, int reach)
 {
     std::optional<std::size_t> nearest;
     double best = reach;
     for (std::size_t i = 0; i < rays.size(); ++i) {
-        const double distance = distanceToSegment(at, rays[i].from, rays[i].to);
+        if (!rays[i])
+            continue;
+        const double distance = distanceToSegment(at, rays[i]->from, rays[i]->to);
         if (distance <= best) {
             best = distance;
             nearest = i;

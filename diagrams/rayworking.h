@@ -5,10 +5,10 @@
 
 #include <QPoint>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 namespace diagrams {
 
@@ -34,8 +34,8 @@ struct RayWorking
     std::optional<float> quantity;
 };
 
-// The index of the ray, among `rays`, that passes within `reach` pixels of
-// `at`, the nearest one if several do.
-std::optional<std::size_t> rayNear(const std::vector<ShownRay> &rays, QPoint at, int reach);
+// The index of the ray, among the diffracted rays, blue, green, red, that
+// passes within `reach` pixels of `at`, the nearest one if several do.
+std::optional<std::size_t> rayNear(const std::array<std::optional<ShownRay>, 3> &rays, QPoint at, int reach);
 
 }

@@ -48,8 +48,8 @@ ShownLabelPlaces placeShownLabels(const RayDiagram &diagram, const RayDiagramCon
                             incident.to - incident.from});
     }
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i) {
-        const ShownRay &ray = diagram.diffracted[i];
-        requests.push_back(atFarEnd(ray, controls.rayLabels[i]->designSizeFor(ray.caption)));
+        if (const std::optional<ShownRay> &ray = diagram.diffracted[i])
+            requests.push_back(atFarEnd(*ray, controls.rayLabels[i]->designSizeFor(ray->caption)));
     }
     for (const ShownRay &ray : diagram.otherOrders)
         requests.push_back(atFarEnd(ray, controls.orders.markSizeFor(ray.caption)));
@@ -63,8 +63,11 @@ ShownLabelPlaces placeShownLabels(const RayDiagram &diagram, const RayDiagramCon
     ShownLabelPlaces shown;
     if (diagram.incident)
         shown.incident = *next++;
-    shown.diffracted.assign(next, next + std::ptrdiff_t(diagram.diffracted.size()));
-    next += std::ptrdiff_t(diagram.diffracted.size());
+    shown.diffracted.resize(diagram.diffracted.size());
+    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i) {
+        if (diagram.diffracted[i])
+            shown.diffracted[i] = *next++;
+    }
     shown.marks.assign(next, next + std::ptrdiff_t(diagram.otherOrders.size()));
     next += std::ptrdiff_t(diagram.otherOrders.size());
     shown.caption = *next;

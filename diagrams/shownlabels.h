@@ -19,6 +19,7 @@ struct RayDiagramControls;
 struct ShownLabelPlaces
 {
     QPoint incident;
+    // One for each diffracted ray's slot; a slot without a ray has none.
     std::vector<QPoint> diffracted;
     std::vector<QPoint> marks;
     QPoint caption;

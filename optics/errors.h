@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace optics {
 
@@ -24,25 +28,50 @@ private:
     std::shared_ptr<const std::string> m_message;
 };
 
-// The two failures a user can meet. Both end the computation at the step
-// that raised them; the messages are shown to the user as they stand.
+// The fields a computation parses, in the order it parses them.
+enum class Field { LineDensity, BlueWavelength, GreenWavelength, RedWavelength, Incidence };
+
+// The two failures a user can meet. A field that does not parse ends the
+// computation there; the messages are shown to the user as they stand.
 class ConversionError : public Error
 {
 public:
     // The field's whole text, unchanged, stands between the apostrophes.
-    explicit ConversionError(std::string_view fieldText);
+    // The field is named where the caller knows which one it parsed.
+    explicit ConversionError(std::string_view fieldText, std::optional<Field> field = std::nullopt);
 
     // For a message worded in another language.
     std::string_view fieldText() const noexcept { return *m_fieldText; }
+    std::optional<Field> field() const noexcept { return m_field; }
 
 private:
     std::shared_ptr<const std::string> m_fieldText;
+    std::optional<Field> m_field;
+};
+
+// A wavelength the grating equation has no solution for in an order: its
+// sin beta lies outside -1..1.
+struct RayWithoutSolution
+{
+    // Blue, green or red, by index, where the caller knows it.
+    std::optional<std::size_t> colour;
+    float lambda;
+    std::int32_t order;
+    double sinbeta;
 };
 
 class InvalidOperation : public Error
 {
 public:
+    // Where the rays are not known: the arcsine alone.
     InvalidOperation();
+    // Every ray of one computation that had no solution, in the order met.
+    explicit InvalidOperation(std::vector<RayWithoutSolution> rays);
+
+    const std::vector<RayWithoutSolution> &rays() const noexcept { return *m_rays; }
+
+private:
+    std::shared_ptr<const std::vector<RayWithoutSolution>> m_rays;
 };
 
 }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wholenumber.h"
 
-#include "errors.h"
-
 namespace optics {
 
 namespace {
@@ -30,9 +28,9 @@ std::size_t hexPrefixLength(std::string_view rest)
 
 }
 
-std::int32_t parseWholeNumber(std::string_view text)
+std::int32_t parseWholeNumber(std::string_view text, std::optional<Field> field)
 {
-    const auto fail = [text]() { return ConversionError(text); };
+    const auto fail = [text, field]() { return ConversionError(text, field); };
 
     std::string_view rest = text;
     while (rest.starts_with(' '))

@@ -190,6 +190,54 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Opération en virgule flottante incorrecte</source>
         <translation>Invalid floating point operation</translation>
     </message>
+    <message>
+        <source>Nombre de traits par mm</source>
+        <translation>Lines per mm</translation>
+    </message>
+    <message>
+        <source>Longueur d&apos;onde du rayon bleu</source>
+        <translation>Wavelength of the blue ray</translation>
+    </message>
+    <message>
+        <source>Longueur d&apos;onde du rayon vert</source>
+        <translation>Wavelength of the green ray</translation>
+    </message>
+    <message>
+        <source>Longueur d&apos;onde du rayon rouge</source>
+        <translation>Wavelength of the red ray</translation>
+    </message>
+    <message>
+        <source>Angle d&apos;incidence α</source>
+        <translation>Angle of incidence α</translation>
+    </message>
+    <message>
+        <source>Rayon bleu</source>
+        <translation>Blue ray</translation>
+    </message>
+    <message>
+        <source>Rayon vert</source>
+        <translation>Green ray</translation>
+    </message>
+    <message>
+        <source>Rayon rouge</source>
+        <translation>Red ray</translation>
+    </message>
+    <message>
+        <source>%1 (%2 nm)</source>
+        <translation>%1 (%2 nm)</translation>
+    </message>
+    <message>
+        <source>Rayon de %1 nm</source>
+        <translation>Ray of %1 nm</translation>
+    </message>
+    <message>
+        <source>%1, ordre %2 : sin β = %3, hors de [−1 ; 1] : pas de rayon diffracté.</source>
+        <translation>%1, order %2: sin β = %3, outside [−1, 1]: no diffracted ray.</translation>
+    </message>
+    <message>
+        <source>%1 : « %2 » n&apos;est pas un nombre entier.</source>
+        <translation>%1: “%2” is not a whole number.</translation>
+    </message>
 </context>
 <context>
     <name>FileWriting</name>

@@ -68,7 +68,10 @@ void TEdit::keyPressEvent(QKeyEvent *event)
 {
     if (stepUpDown(event))
         return;
-    const QString typed = event->text();
+    // Either Enter key types a carriage return, whatever text the platform
+    // gives it, so that the handler sees one key for both.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString typed = enter ? QStringLiteral("\r") : event->text();
     if (!OnKeyPress || typed.isEmpty() || event->key() == Qt::Key_Delete || isEditingShortcut(event)) {
         QLineEdit::keyPressEvent(event);
         return;

@@ -11,7 +11,8 @@ class TUpDown;
 
 // An edit field. OnChange follows every real change of the text, typed or
 // assigned; OnKeyPress sees each typed character before the field takes it
-// and may change or discard it (a null character), except those of the
+// and may change or discard it (a null character), Enter's carriage return
+// from either key among them, except those of the
 // editing shortcuts (select all, copy, cut, paste, undo, redo), which work as
 // in any text field; a paste is never filtered; OnExit follows the focus
 // leaving for another control of the window.

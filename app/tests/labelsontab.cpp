@@ -67,8 +67,10 @@ QString labelsMisplacedOnTab(const TForm1 &form, const RayTab &tab)
     };
     if (diagram.incident)
         add(QStringLiteral("incident"), *tab.incidentLabel, diagram.incident->labelAt);
-    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
-        add(rayNames[i], *tab.rayLabels[i], diagram.diffracted[i].labelAt);
+    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i) {
+        if (const std::optional<diagrams::ShownRay> &ray = diagram.diffracted[i])
+            add(rayNames[i], *tab.rayLabels[i], ray->labelAt);
+    }
     for (std::size_t i = 0; i < marks.size(); ++i)
         add(QStringLiteral("order mark %1").arg(marks[i]->caption()), *marks[i], diagram.otherOrders[i].labelAt);
     add(QStringLiteral("order caption"), tab.orders->caption(), tab.orders->captionPlace());

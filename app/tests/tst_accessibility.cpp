@@ -358,17 +358,19 @@ void TestAccessibility::failedRayIsNamed()
     m_form->alphatxt->setText(QStringLiteral("30"));
     m_form->lambv->setText(QStringLiteral("2000"));
     TApplication::instance().runReported([this]() { m_form->comcalcclick(nullptr); });
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
     QCOMPARE(heardAs(m_form->pic)->text(QAccessible::Description),
              QStringLiteral("Rayon incident à 30°. Bleu, 450 nm : déviation 32,29°. Vert, 2000 nm : pas de rayon "
-                            "diffracté, l'équation du réseau n'a pas de solution. Bleu, λ = 450 nm, N = 1200 "
+                            "diffracté, l'équation du réseau n'a pas de solution. Rouge, 700 nm : déviation 49,88°. "
+                            "Bleu, λ = 450 nm, N = 1200 "
                             "traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; "
                             "déviation |β + α| = 32,29°. Vert, λ = 2000 nm, N = 1200 traits/mm, ordre 1 : sin β = "
                             "1 × 2000 × 1200 × 10⁻⁶ − sin 30° = 1,9 ; |sin β| > 1 : pas de rayon diffracté dans "
-                            "cet ordre."));
-    // The green label, not reached, keeps the ray it showed.
-    QCOMPARE(heardAs(m_form->etikvert)->text(QAccessible::Name),
-             QStringLiteral("Vert, 550 nm : ") + m_form->etikvert->caption());
+                            "cet ordre. Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × "
+                            "10⁻⁶ − sin 30° = 0,34 ; β = 19,88° ; déviation |β + α| = 49,88°."));
+    // The green label, without a ray, is empty and named after its wavelength.
+    QCOMPARE(m_form->etikvert->caption(), QString());
+    QCOMPARE(heardAs(m_form->etikvert)->text(QAccessible::Name), QStringLiteral("Vert, 2000 nm : "));
 
     m_form->alphatxt->setText(QStringLiteral("x"));
     QCOMPARE(reports.texts().size(), 2);

@@ -55,6 +55,8 @@ private Q_SLOTS:
 
     void keyFilter_data();
     void keyFilter();
+    void enterComputes_data();
+    void enterComputes();
     void editingShortcutsWorkInTheFields_data();
     void editingShortcutsWorkInTheFields();
     void typingRecomputesAtEachChange();
@@ -268,7 +270,7 @@ void TestInteraction::selectionFailureEndsTheCascade()
 
     clickRadio(m_form->findChild<TRadioButton *>(button));
 
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
+    QCOMPARE(reports.messages(), QStringList{parseError.arg(QStringLiteral("4.5"))});
     QVERIFY(m_form->optdisp->isChecked() && m_form->optdisp2->isChecked());
     QCOMPARE(drawnDiagrams(), drawn);
     QCOMPARE(m_work, ended);
@@ -278,8 +280,12 @@ void TestInteraction::selectionFailureEndsTheCascade()
         QVERIFY2(qAbs(m_form->Series3->points()[90].y() - -27.39) < 0.005, "the completed handler swept the chart");
     else
         QCOMPARE(m_form->Series3->points()[90].y(), blueAt90);
-    QCOMPARE(m_form->etikbleu->caption(), drawn.contains(QLatin1String("reflection")) ? QStringLiteral("02,29°")
-                                                                                       : QStringLiteral("32,29°"));
+    // A reflection diagram that fails leaves no number without its ray; on
+    // the reflection tab the sweep fails before the diagram is drawn.
+    const bool reflectionFailed = field == QLatin1String("lambv") && button == QLatin1String("optdisp2");
+    QCOMPARE(m_form->etikbleu->caption(), reflectionFailed                         ? QString()
+                                          : drawn.contains(QLatin1String("reflection")) ? QStringLiteral("02,29°")
+                                                                                        : QStringLiteral("32,29°"));
 }
 
 // At 1800 lines/mm red has no ray on either tab: the one report, and yet
@@ -294,7 +300,7 @@ void TestInteraction::selectionWithoutARayFollowsEverywhere()
 
     clickRadio(m_form->optdisp);
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
     QVERIFY(m_form->optdisp->isChecked() && m_form->optdisp2->isChecked());
     // sin β = ±(450 × 1800 × 10⁻⁶ − sin 10°) = ±0,64.
     QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("39,52°"));
@@ -325,6 +331,8 @@ void TestInteraction::keyFilter_data()
         row("comma", Qt::Key_Comma, QStringLiteral(","), false);
         row("plus", Qt::Key_Plus, QStringLiteral("+"), false);
         row("enter", Qt::Key_Return, QStringLiteral("\r"), false);
+        row("keypad enter", Qt::Key_Enter, QStringLiteral("\r"), false);
+        row("keypad enter, no text", Qt::Key_Enter, QString(), false);
         row("escape", Qt::Key_Escape, QStringLiteral("\x1b"), false);
     }
 }
@@ -353,6 +361,83 @@ void TestInteraction::keyFilter()
     QCOMPARE(edit->text(), taken ? before + typed : before);
     if (!taken)
         QVERIFY(m_work.isEmpty());
+}
+
+void TestInteraction::enterComputes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("typed");
+    // The label that shows the new value, blue, green or red; none for the
+    // angle, whose every change is computed as it is typed.
+    QTest::addColumn<int>("ray");
+    QTest::addColumn<QString>("shown");
+
+    const std::array<std::array<const char *, 5>, 2> tabs = {{
+        {"lambb", "lambv", "lambr", "ntxt", "alphatxt"},
+        {"lambb2", "lambv2", "lambr2", "n2txt", "alpha2txt"},
+    }};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        for (const auto &fields : tabs) {
+            const auto row = [key](const char *field, const char *typed, int ray, const char *shown) {
+                QTest::addRow("%s, %s", field, key == Qt::Key_Return ? "Enter" : "keypad Enter")
+                    << QString::fromLatin1(field) << int(key) << QString::fromLatin1(typed) << ray
+                    << QString::fromUtf8(shown);
+            };
+            // At α = 0 the deviation is the diffraction angle's size on both tabs.
+            row(fields[0], "400", 0, "28,69°");
+            row(fields[1], "500", 1, "36,87°");
+            row(fields[2], "650", 2, "51,26°");
+            row(fields[3], "600", 0, "15,66°");
+            row(fields[4], "", -1, "");
+        }
+    }
+}
+
+// Enter in a wavelength or line-density field does what the tab's Calc
+// does, once, and types nothing; in the angle field it adds nothing.
+void TestInteraction::enterComputes()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QString, typed);
+    QFETCH(int, ray);
+    QFETCH(QString, shown);
+
+    auto *edit = m_form->findChild<TEdit *>(field);
+    const RayTab &tab = m_form->TabSheet3->isAncestorOf(edit) ? m_form->transmissionTab() : m_form->reflectionTab();
+    m_form->PageControl1->setActivePage(tab.page);
+    int calcs = 0;
+    const auto calc = tab.calc->OnClick;
+    tab.calc->OnClick = [&calcs, calc](QObject *sender) {
+        ++calcs;
+        calc(sender);
+    };
+    edit->setFocus();
+    if (!typed.isEmpty()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+    }
+    const QString text = edit->text();
+    for (TLabel *label : tab.rayLabels)
+        label->setCaption(QStringLiteral("before"));
+    logAngleWork();
+    ReportSpy reports;
+    QTest::keyClick(edit, Qt::Key(key));
+
+    QCOMPARE(edit->text(), text);
+    QVERIFY(reports.texts().isEmpty());
+    QVERIFY(m_work.isEmpty());
+    QCOMPARE(calcs, ray < 0 ? 0 : 1);
+    for (int i = 0; i < 3; ++i) {
+        const QString caption = tab.rayLabels[std::size_t(i)]->caption();
+        if (ray < 0)
+            QCOMPARE(caption, QStringLiteral("before"));
+        else if (i == ray)
+            QCOMPARE(caption, shown);
+        else
+            QVERIFY(caption != QLatin1String("before"));
+    }
 }
 
 void TestInteraction::editingShortcutsWorkInTheFields_data()
@@ -437,7 +522,7 @@ void TestInteraction::minusSignAloneIsAnErrorUntilADigitFollows()
     m_form->alphatxt->selectAll();
     QTest::keyClick(m_form->alphatxt, Qt::Key_Backspace);
     QTest::keyClick(m_form->alphatxt, Qt::Key_Minus);
-    QCOMPARE(reports.texts(), QStringList({parseError.arg(QString()), parseError.arg(QStringLiteral("-"))}));
+    QCOMPARE(reports.messages(), QStringList({parseError.arg(QString()), parseError.arg(QStringLiteral("-"))}));
     QTest::keyClick(m_form->alphatxt, Qt::Key_5);
     QCOMPARE(reports.texts().size(), 2);
     QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: -5 °"));
@@ -453,8 +538,10 @@ void TestInteraction::emptyingTheAngleReportsAtOnce()
     m_form->alphatxt->setFocus();
     m_form->alphatxt->end(false);
     QTest::keyClick(m_form->alphatxt, Qt::Key_Backspace);
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'' n'est pas une valeur entière correcte.")});
-    QCOMPARE(m_form->etikbleu->caption(), blue);
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("'' n'est pas une valeur entière correcte.")});
+    // Emptied where it stood: its ray is gone.
+    QVERIFY(!blue.isEmpty());
+    QCOMPARE(m_form->etikbleu->caption(), QString());
     QCOMPARE(m_form->etikbleu->pos(), where);
     QCOMPARE(m_form->pic->existingCanvas()->pixel(300, 200), clWhite);
 }
@@ -495,7 +582,7 @@ void TestInteraction::pastedTextReachesTheReportWhole()
     edit->selectAll();
     edit->paste();
     QCOMPARE(edit->text(), pasted);
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(pasted)});
+    QCOMPARE(reports.messages(), QStringList{parseError.arg(pasted)});
 }
 
 void TestInteraction::longPasteIsTakenWhole_data()
@@ -598,7 +685,7 @@ void TestInteraction::spinErrorIsReportedBeforeTheStep()
         handler(sender);
     };
     QTest::mouseClick(m_form->UpDown1->upButton(), Qt::LeftButton);
-    QCOMPARE(reports.texts(), QStringList{parseError.arg(QStringLiteral("4.5"))});
+    QCOMPARE(reports.messages(), QStringList{parseError.arg(QStringLiteral("4.5"))});
     QCOMPARE(reportsWhenStepped, 1);
     QCOMPARE(m_form->alpha2txt->text(), QStringLiteral("1"));
     QCOMPARE(m_form->etikincident2->caption(), QStringLiteral("incident: 1 °"));

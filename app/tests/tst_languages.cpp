@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -104,6 +105,8 @@ private Q_SLOTS:
     void spokenLanguage();
     void windowTexts();
     void errorReport();
+    void failureReasons_data();
+    void failureReasons();
     void saveDialog();
 };
 
@@ -147,7 +150,87 @@ void TestLanguages::errorReport()
     ReportSpy spy;
     form->ntxt->setText(QStringLiteral("4x"));
     QTest::mouseClick(form->comcalc, Qt::LeftButton);
-    QCOMPARE(spy.texts(), QStringList{expectedHere().notAWholeNumber});
+    QCOMPARE(spy.messages(), QStringList{expectedHere().notAWholeNumber});
+}
+
+void TestLanguages::failureReasons_data()
+{
+    QTest::addColumn<bool>("transmission");
+    // Line density, blue, green, red, angle.
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("noSolution");
+    // After the first line; "{,}" stands for the regional decimal separator.
+    QTest::addColumn<QStringList>("frenchReasons");
+    QTest::addColumn<QStringList>("englishReasons");
+
+    const QStringList defaults = {"1200", "450", "550", "700", "0"};
+    const auto with = [&defaults](qsizetype field, const char *text) {
+        QStringList fields = defaults;
+        fields[field] = QString::fromUtf8(text);
+        return fields;
+    };
+    QTest::newRow("line density") << false << with(0, "4.5") << false
+                                  << QStringList{"Nombre de traits par mm : « 4.5 » n'est pas un nombre entier."}
+                                  << QStringList{"Lines per mm: “4.5” is not a whole number."};
+    QTest::newRow("blue wavelength, transmission") << true << with(1, "") << false
+        << QStringList{"Longueur d'onde du rayon bleu : «  » n'est pas un nombre entier."}
+        << QStringList{"Wavelength of the blue ray: “” is not a whole number."};
+    QTest::newRow("green wavelength") << false << with(2, "abc") << false
+        << QStringList{"Longueur d'onde du rayon vert : « abc » n'est pas un nombre entier."}
+        << QStringList{"Wavelength of the green ray: “abc” is not a whole number."};
+    QTest::newRow("red wavelength, transmission") << true << with(3, "5.5") << false
+        << QStringList{"Longueur d'onde du rayon rouge : « 5.5 » n'est pas un nombre entier."}
+        << QStringList{"Wavelength of the red ray: “5.5” is not a whole number."};
+    QTest::newRow("angle") << false << with(4, "-") << false
+                           << QStringList{"Angle d'incidence α : « - » n'est pas un nombre entier."}
+                           << QStringList{"Angle of incidence α: “-” is not a whole number."};
+    QTest::newRow("red without a solution") << false << with(0, "1800") << true
+        << QStringList{"Rayon rouge (700 nm), ordre 1 : sin β = 1{,}26, hors de [−1 ; 1] : pas de rayon diffracté."}
+        << QStringList{"Red ray (700 nm), order 1: sin β = 1{,}26, outside [−1, 1]: no diffracted ray."};
+    QTest::newRow("green and red without one, transmission") << true << with(0, "2000") << true
+        << QStringList{"Rayon vert (550 nm), ordre 1 : sin β = −1{,}10, hors de [−1 ; 1] : pas de rayon diffracté.",
+                       "Rayon rouge (700 nm), ordre 1 : sin β = −1{,}40, hors de [−1 ; 1] : pas de rayon diffracté."}
+        << QStringList{"Green ray (550 nm), order 1: sin β = −1{,}10, outside [−1, 1]: no diffracted ray.",
+                       "Red ray (700 nm), order 1: sin β = −1{,}40, outside [−1, 1]: no diffracted ray."};
+    // Two decimals would read 1,00, inside the interval.
+    QTest::newRow("blue just past 1") << false << QStringList{"1000", "1001", "550", "700", "0"} << true
+        << QStringList{"Rayon bleu (1001 nm), ordre 1 : sin β = 1{,}001, hors de [−1 ; 1] : pas de rayon diffracté."}
+        << QStringList{"Blue ray (1001 nm), order 1: sin β = 1{,}001, outside [−1, 1]: no diffracted ray."};
+}
+
+// The report keeps the message it has always shown as its first line, then
+// says why, in the environment's language and decimal notation, on either
+// tab's Calc.
+void TestLanguages::failureReasons()
+{
+    QFETCH(bool, transmission);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, noSolution);
+    QFETCH(QStringList, frenchReasons);
+    QFETCH(QStringList, englishReasons);
+
+    const auto form = buildForm();
+    const RayTab &tab = transmission ? form->transmissionTab() : form->reflectionTab();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QSignalBlocker quiet(tab.fields()[std::size_t(i)]);
+        tab.fields()[std::size_t(i)]->setText(fields[i]);
+    }
+    ReportSpy spy;
+    QTest::mouseClick(tab.calc, Qt::LeftButton);
+
+    const bool inEnglish = &expectedHere() == &english;
+    QCOMPARE(spy.texts().size(), 1);
+    const QStringList lines = spy.texts().front().split(QLatin1Char('\n'));
+    QStringList expected = inEnglish ? englishReasons : frenchReasons;
+    expected.replaceInStrings(QStringLiteral("{,}"), widgets::TApplication::instance().decimalSeparator());
+    QCOMPARE(lines.mid(1), expected);
+    if (noSolution)
+        QCOMPARE(lines.front(), inEnglish ? QStringLiteral("Invalid floating point operation.")
+                                          : QStringLiteral("Opération en virgule flottante incorrecte."));
+    else
+        QVERIFY2(lines.front().endsWith(inEnglish ? QStringLiteral("' is not a valid integer value.")
+                                                  : QStringLiteral("' n'est pas une valeur entière correcte.")),
+                 qPrintable(lines.front()));
 }
 
 void TestLanguages::saveDialog()

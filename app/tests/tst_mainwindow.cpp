@@ -406,7 +406,7 @@ void TestMainWindow::createErrorLeavesLaterStepsUndone()
     setQuietly(m_form->ntxt, QStringLiteral("4.5"));
     m_form->xcentre = 7;
     TApplication::instance().runReported([this]() { m_form->FormCreate(m_form.get()); });
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'4.5' n'est pas une valeur entière correcte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("'4.5' n'est pas une valeur entière correcte.")});
     QCOMPARE(reports.reports().front().caption, QStringLiteral("Talvins"));
     QCOMPARE(m_form->Chart1->leftAxisTitle(), QString());
     QCOMPARE(m_form->xcentre, 7);

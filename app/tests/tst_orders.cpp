@@ -33,6 +33,7 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void noSolutionIsReportedOnceAndEverythingFollows();
     void captionLiesInThePicture();
     void captionAndMarksFollowTheZoom();
+    void allOrdersFromTheDrawingList_data();
     void allOrdersFromTheDrawingList();
     void workingOfEachRay_data();
     void workingOfEachRay();
@@ -178,19 +180,27 @@ void TestOrders::orderIsOneForBothTabsAndTheChart()
     QVERIFY(reports.texts().isEmpty());
 }
 
-// At the defaults no blue ray leaves in order 2: the one report, and yet
-// both tabs and the chart follow the order, the diagrams as far as they
-// got, the chart with every point that has a solution.
+// At the defaults no ray leaves in order 2: the one report, naming the
+// chosen tab's three rays, and yet both tabs and the chart follow the order,
+// the diagrams with no label left standing without its ray, the chart with
+// every point that has a solution.
 void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
 {
     ReportSpy reports;
     m_form->etikbleu->setCaption(QStringLiteral("stale"));
     m_form->etikbleu2->setCaption(QStringLiteral("stale"));
     QTest::keyClick(m_form->ordre2, Qt::Key_Up);
-    QCOMPARE(reports.texts(), QStringList{noSolution});
+    QCOMPARE(reports.texts(),
+             QStringList{noSolution + QStringLiteral(
+                                          "\nRayon bleu (450 nm), ordre 2 : sin β = −1,08, hors de [−1 ; 1] : pas de "
+                                          "rayon diffracté.\nRayon vert (550 nm), ordre 2 : sin β = −1,32, hors de "
+                                          "[−1 ; 1] : pas de rayon diffracté.\nRayon rouge (700 nm), ordre 2 : sin β = "
+                                          "−1,68, hors de [−1 ; 1] : pas de rayon diffracté.")});
     QCOMPARE(m_form->ordre->value(), 2);
-    QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("stale"));
-    QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("stale"));
+    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()}) {
+        for (const TLabel *label : tab.rayLabels)
+            QCOMPARE(label->caption(), QString());
+    }
     QCOMPARE(m_form->Chart1->title(), QStringLiteral("Talvin en réflexion, ordre 2"));
     QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 1200 traits/mm, ordre 2"));
     // sin β = 2 × λ × 1200 × 10⁻⁶ − sin α reaches 1 past 4,6°, 18,7° and 42,8°.
@@ -258,23 +268,45 @@ void TestOrders::captionAndMarksFollowTheZoom()
 // holds, for each wavelength, a lighter line for every other order with
 // |sin beta| <= 1, and the grey zero order once; each is marked with its
 // order, and the SVG carries the lighter strokes.
+void TestOrders::allOrdersFromTheDrawingList_data()
+{
+    QTest::addColumn<int>("order");
+    // Blue, green, red: the other orders that leave the grating.
+    QTest::addColumn<QList<QList<int>>>("others");
+    QTest::newRow("first order") << 1 << QList<QList<int>>{{2}, {2}, {}};
+    // No wavelength has a ray in order -1 (sin β < -1): their other orders
+    // are drawn all the same.
+    QTest::newRow("order -1, without a ray") << -1 << QList<QList<int>>{{1, 2}, {1, 2}, {1}};
+}
+
+// At 1200 lines/mm and 30 degrees.
 void TestOrders::allOrdersFromTheDrawingList()
 {
-    ReportSpy reports;
+    QFETCH(int, order);
+    QFETCH(QList<QList<int>>, others);
     m_form->alphatxt->setText(QStringLiteral("30"));
+    {
+        ReportSpy quiet;
+        TApplication::instance().runReported([this, order]() { m_form->ordre->assignValue(order); });
+    }
+    ReportSpy reports;
     QTest::mouseClick(m_form->tousordres, Qt::LeftButton, {}, QPoint(8, m_form->tousordres->height() / 2));
     QVERIFY(m_form->tousordres->isChecked());
     QVERIFY(m_form->tousordres2->isChecked());
-    QVERIFY(reports.texts().isEmpty());
+    // Drawn both tabs, the chosen order's failure is reported once.
+    QCOMPARE(reports.messages(), order == 1 ? QStringList() : QStringList{noSolution});
 
     const std::array<QRgb, 3> lighter = {qRgb(0x7F, 0x7F, 0xFF), qRgb(0x7F, 0xBF, 0x7F), qRgb(0xFF, 0x7F, 0x7F)};
     const std::array<double, 3> wavelengths = {450, 550, 700};
+    const std::array<QRgb, 3> chosen = {qRgb(0, 0, 0xFF), qRgb(0, 0x80, 0), qRgb(0xFF, 0, 0)};
     std::array<std::set<int>, 3> drawn;
     int grey = 0;
+    int inTheChosenOrder = 0;
     for (const DrawingList::Item &item : m_form->pic->existingCanvas()->drawing().items()) {
         const auto *line = std::get_if<DrawingList::Line>(&item);
         if (!line)
             continue;
+        inTheChosenOrder += int(std::count(chosen.begin(), chosen.end(), line->pen));
         if (line->pen == qRgb(0x80, 0x80, 0x80)) {
             ++grey;
             QCOMPARE(line->to, QPoint(100, 54));
@@ -290,16 +322,18 @@ void TestOrders::allOrdersFromTheDrawingList()
         }
     }
     QCOMPARE(grey, 1);
+    QCOMPARE(inTheChosenOrder, order == 1 ? 3 : 0);
     QStringList expectedMarks{QStringLiteral("0")};
     for (std::size_t i = 0; i < 3; ++i) {
         std::set<int> expected;
         for (int m = -9; m <= 9; ++m) {
-            if (m != 0 && m != 1 && std::fabs(reflectedSinBeta(m, wavelengths[i], 1200, 30)) <= 1) {
+            if (m != 0 && m != order && std::fabs(reflectedSinBeta(m, wavelengths[i], 1200, 30)) <= 1) {
                 expected.insert(m);
                 expectedMarks << QString::number(m);
             }
         }
         QCOMPARE(drawn[i], expected);
+        QCOMPARE(drawn[i], std::set<int>(others[qsizetype(i)].begin(), others[qsizetype(i)].end()));
     }
     QStringList marks;
     for (const TLabel *mark : m_form->reflectionTab().orders->marks())
@@ -314,10 +348,11 @@ void TestOrders::allOrdersFromTheDrawingList()
         QVERIFY2(svg.texts.contains(mark), qPrintable(svg.texts.join(QLatin1Char('|'))));
 
     // Unchecked on the other tab, the lighter rays and their marks are gone.
-    m_form->tousordres2->assignChecked(false);
+    TApplication::instance().runReported([this]() { m_form->tousordres2->assignChecked(false); });
     QVERIFY(!m_form->tousordres->isChecked());
     QVERIFY(m_form->reflectionTab().orders->marks().empty());
-    QVERIFY(m_form->reflectionTab().orders->layer().isHidden());
+    // Outside the first order the layer still holds the order's caption.
+    QCOMPARE(m_form->reflectionTab().orders->layer().isHidden(), order == 1);
 }
 
 void TestOrders::workingOfEachRay_data()
@@ -397,21 +432,23 @@ void TestOrders::workingOfEachRay()
     QCOMPARE(QGuiApplication::clipboard()->text(), workings.join(QLatin1Char('\n')));
 }
 
-// The wavelength that failed shows its sin(beta) and why no ray leaves; the
-// one not reached shows nothing. On the transmission tab, in order 2.
+// Each wavelength that failed shows its sin(beta) and why no ray leaves. On
+// the transmission tab, in order 3.
 void TestOrders::workingAfterAFailure()
 {
     ReportSpy reports;
     TApplication::instance().runReported([this]() { m_form->ordre2->assignValue(3); });
-    QCOMPARE(reports.texts(), QStringList{noSolution});
+    QCOMPARE(reports.messages(), QStringList{noSolution});
     const RayTab &tab = m_form->transmissionTab();
     QCOMPARE(toolTipOver(*tab.rayLabels[0], QPoint(2, 2)),
              QStringLiteral("Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 450 × 1200 × 10⁻⁶ = "
                             "-1,62 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
-    QCOMPARE(tab.working->textOf(tab.rayLabels[1]), QString());
+    QCOMPARE(tab.working->textOf(tab.rayLabels[2]),
+             QStringLiteral("Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 700 × 1200 × 10⁻⁶ = "
+                            "-2,52 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
     m_form->oncopyworking(m_form->pic2);
     QCOMPARE(QGuiApplication::clipboard()->text(), tab.working->texts().join(QLatin1Char('\n')));
-    QCOMPARE(tab.working->texts().size(), 1);
+    QCOMPARE(tab.working->texts().size(), 3);
 }
 
 TALVIN_GUI_TEST_MAIN(TestOrders)

@@ -319,7 +319,7 @@ void TestIncidenceSweep::copyOfAFieldThatDoesNotParse()
     QCOMPARE(m_form->Series3->points(), before);
 
     TApplication::instance().runReported([this]() { m_form->comcalcclick(m_form->comcalc); });
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'6.5' n'est pas une valeur entière correcte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("'6.5' n'est pas une valeur entière correcte.")});
     QCOMPARE(m_form->Series3->points(), before);
 }
 
@@ -388,7 +388,7 @@ void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
     setQuietly(m_form->lambv, QStringLiteral("5.5"));
     TApplication::instance().runReported([this]() { m_form->graphique(); });
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'5.5' n'est pas une valeur entière correcte.")});
+    QCOMPARE(reports.messages(), QStringList{QStringLiteral("'5.5' n'est pas une valeur entière correcte.")});
     QCOMPARE(m_form->Series2->points(), before);
     QCOMPARE(m_form->Series1->count(), 91);
     QCOMPARE(m_form->calculation.ntraits, 600);

@@ -15,6 +15,7 @@
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
 
 using namespace widgets;
 
@@ -30,18 +31,6 @@ Tab tabOf(TForm1 &form, Diagram diagram)
 {
     const bool reflection = diagram == Reflection;
     return {reflection ? form.reflectionTab() : form.transmissionTab(), rayGeometry(reflection)};
-}
-
-struct LabelState
-{
-    QString caption;
-    QPoint position;
-    bool operator==(const LabelState &) const = default;
-};
-
-LabelState stateOf(const TLabel *label)
-{
-    return {label->caption(), label->pos()};
 }
 
 constexpr std::array<TColor, 3> rayColours = {clBlue, clGreen, clRed};
@@ -60,6 +49,11 @@ private Q_SLOTS:
     void rays();
     void fieldThatDoesNotParse_data();
     void fieldThatDoesNotParse();
+    void everyRayThatExistsIsDrawn_data();
+    void everyRayThatExistsIsDrawn();
+    void fieldThatDoesNotParseEmptiesTheRaysItStops();
+    void zeroOrderIsOneGreyRay_data();
+    void zeroOrderIsOneGreyRay();
     void transmissionBitmapKeepsItsLowerRows();
     void transmissionTakesItsDimensionsFromTheReflectionArea();
     void calcButtonsRecompute();
@@ -74,10 +68,11 @@ void TestRayDiagram::rays_data()
 }
 
 // Each case runs twice, once per displayed quantity, after a first run with
-// the defaults, so that the labels a failure leaves alone are known.
+// the defaults, so that the labels a failure empties stand where they stood.
 void TestRayDiagram::rays()
 {
-    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
+    const RayCase rayCase = currentRayCase();
+    const auto &[reflection, alpha, blue, lines, incidentStart, ends, deviations, angles, noSolution] = rayCase;
 
     const Diagram diagram = reflection ? Reflection : Transmission;
     const Tab tab = tabOf(*m_form, diagram);
@@ -96,9 +91,9 @@ void TestRayDiagram::rays()
         setQuietly(tab.incidence, QStringLiteral("7"));
         chooseQuietly(deviation ? tab.deviation : tab.diffraction);
         run();
-        std::array<LabelState, 3> before;
+        std::array<QPoint, 3> before;
         for (std::size_t i = 0; i < 3; ++i)
-            before[i] = stateOf(tab.rayLabels[i]);
+            before[i] = tab.rayLabels[i]->pos();
 
         ReportSpy reports;
         setQuietly(tab.lineDensity, lines);
@@ -118,26 +113,37 @@ void TestRayDiagram::rays()
         };
         if (inside(tab.incidentLabel, incidentStart))
             QCOMPARE(tab.incidentLabel->pos(), incidentStart);
-        const QStringList &texts = deviation ? deviations : angles;
+        const QStringList texts = rayCase.labels(deviation);
+        const auto rayEnds = rayCase.rayEnds();
         QList<ExpectedRay> expected = {{incidentStart, tab.meeting, clBlack}};
-        for (qsizetype i = 0; i < 3; ++i) {
-            const TLabel *label = tab.rayLabels[std::size_t(i)];
-            if (i < ends.size()) {
-                QVERIFY2(label->caption() == texts[i], qPrintable(quantity + QStringLiteral(": ") + label->caption()));
-                if (inside(label, ends[i] + tab.labelOffsets[std::size_t(i)]))
-                    QCOMPARE(label->pos(), ends[i] + tab.labelOffsets[std::size_t(i)]);
-                expected.append({tab.meeting, ends[i], rayColours[std::size_t(i)]});
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TLabel *label = tab.rayLabels[i];
+            QVERIFY2(label->caption() == texts[qsizetype(i)],
+                     qPrintable(quantity + QStringLiteral(": ") + label->caption()));
+            if (rayEnds[i]) {
+                const QPoint computed = *rayEnds[i] + tab.labelOffsets[i];
+                if (inside(label, computed))
+                    QCOMPARE(label->pos(), computed);
+                expected.append({tab.meeting, *rayEnds[i], rayColours[i]});
             } else {
-                QVERIFY(stateOf(label) == before[std::size_t(i)]);
+                QCOMPARE(label->pos(), before[i]);
             }
         }
         const QString misplaced = labelsMisplacedOnTab(*m_form, tab);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
-        if (ends.size() == 3) {
+        if (noSolution.isEmpty()) {
             QVERIFY(reports.texts().isEmpty());
             QCOMPARE(QPoint(m_form->calculation.xdif, m_form->calculation.ydif), ends.back());
         } else {
-            QCOMPARE(reports.texts(), QStringList{QStringLiteral("Opération en virgule flottante incorrecte.")});
+            // One report, after the drawing, naming each ray without one.
+            QCOMPARE(reports.texts().size(), 1);
+            const QStringList reported = reports.texts().front().split(QLatin1Char('\n'));
+            QCOMPARE(reported.size(), 1 + noSolution.size());
+            QCOMPARE(reported.front(), QStringLiteral("Opération en virgule flottante incorrecte."));
+            const char *names[] = {"Rayon bleu", "Rayon vert", "Rayon rouge"};
+            for (qsizetype i = 0; i < noSolution.size(); ++i)
+                QVERIFY2(reported[i + 1].startsWith(QString::fromUtf8(names[noSolution[i]])),
+                         qPrintable(reported[i + 1]));
         }
         const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
@@ -163,7 +169,8 @@ void TestRayDiagram::fieldThatDoesNotParse_data()
 }
 
 // The drawing is cleared, the fields before the failing one are stored, and
-// nothing after it changes: no later variable, no label.
+// nothing after it changes: no later variable; every label, no ray under it,
+// is emptied where it stands.
 void TestRayDiagram::fieldThatDoesNotParse()
 {
     QFETCH(int, diagram);
@@ -184,7 +191,9 @@ void TestRayDiagram::fieldThatDoesNotParse()
     ReportSpy reports;
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
 
-    QCOMPARE(reports.texts(), QStringList{QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text)});
+    QCOMPARE(reports.texts().size(), 1);
+    QCOMPARE(reports.texts().front().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text));
     QCOMPARE(m_form->calculation.ntraits, field > 0 ? 1200 : -1);
     QCOMPARE(m_form->calculation.lambdab, field > 1 ? 450.0f : -1.0f);
     QCOMPARE(m_form->calculation.lambdav, field > 2 ? 550.0f : -1.0f);
@@ -196,8 +205,148 @@ void TestRayDiagram::fieldThatDoesNotParse()
     const QStringList captionsAfter = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
                                        tab.rayLabels[2]->caption()};
     QCOMPARE(labelsAfter, labelsBefore);
-    QCOMPARE(captionsAfter, captionsBefore);
+    QCOMPARE(captionsAfter, QStringList(4));
+    QVERIFY(!captionsBefore.contains(QString()));
     const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+void TestRayDiagram::everyRayThatExistsIsDrawn_data()
+{
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<QStringList>("wavelengths");
+    // Blue, green, red: the ray's end, none where it has no solution.
+    QTest::addColumn<QList<QPoint>>("ends");
+    QTest::addColumn<QStringList>("labels");
+    QTest::addColumn<QString>("failing");
+
+    // At 1800 lines/mm and α = 0: sin β = 0,81 for 450 nm, 0,99 for 550 nm,
+    // 1,26 for 700 nm.
+    const QStringList increasing = {"450", "550", "700"};
+    const QStringList decreasing = {"700", "550", "450"};
+    QTest::newRow("reflection, red has none")
+        << int(Reflection) << increasing << QList<QPoint>{{624, 165}, {696, 344}, {}}
+        << QStringList{"54,1°", "81,89°", ""} << "Rayon rouge (700 nm), ordre 1 : sin β = 1,26";
+    QTest::newRow("reflection, blue has none")
+        << int(Reflection) << decreasing << QList<QPoint>{{}, {696, 344}, {624, 165}}
+        << QStringList{"", "81,89°", "54,1°"} << "Rayon bleu (700 nm), ordre 1 : sin β = 1,26";
+    QTest::newRow("transmission, red has none")
+        << int(Transmission) << increasing << QList<QPoint>{{138, 317}, {102, 228}, {}}
+        << QStringList{"54,1°", "81,89°", ""} << "Rayon rouge (700 nm), ordre 1 : sin β = −1,26";
+    QTest::newRow("transmission, blue has none")
+        << int(Transmission) << decreasing << QList<QPoint>{{}, {102, 228}, {138, 317}}
+        << QStringList{"", "81,89°", "54,1°"} << "Rayon bleu (700 nm), ordre 1 : sin β = −1,26";
+}
+
+// A wavelength without a solution stops nothing: the rays before and after
+// it are drawn and labelled, its own label is emptied where it stood, and
+// one report, after the drawing, names it.
+void TestRayDiagram::everyRayThatExistsIsDrawn()
+{
+    QFETCH(int, diagram);
+    QFETCH(QStringList, wavelengths);
+    QFETCH(QList<QPoint>, ends);
+    QFETCH(QStringList, labels);
+    QFETCH(QString, failing);
+
+    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    QTest::mouseClick(tab.calc, Qt::LeftButton);
+    std::array<QPoint, 3> before;
+    for (std::size_t i = 0; i < 3; ++i) {
+        QVERIFY(!tab.rayLabels[i]->caption().isEmpty());
+        before[i] = tab.rayLabels[i]->pos();
+    }
+    setQuietly(tab.lineDensity, QStringLiteral("1800"));
+    for (std::size_t i = 0; i < 3; ++i)
+        setQuietly(tab.wavelengths[i], wavelengths[qsizetype(i)]);
+    ReportSpy reports;
+    QTest::mouseClick(tab.calc, Qt::LeftButton);
+
+    QList<ExpectedRay> expected = {{tab.incidentLabel->pos(), tab.meeting, clBlack}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const QPoint end = ends[qsizetype(i)];
+        QCOMPARE(tab.rayLabels[i]->caption(), labels[qsizetype(i)]);
+        if (end.isNull()) {
+            // Emptied, it covers nothing of the page.
+            QCOMPARE(tab.rayLabels[i]->pos(), before[i]);
+            QCOMPARE(tab.rayLabels[i]->width(), 0);
+            continue;
+        }
+        // Where its ray's end lies beyond the drawing, the label moves in.
+        const TLabel *label = tab.rayLabels[i];
+        const QPoint computed = end + tab.labelOffsets[i];
+        if (labelArea(tab).contains(QRect(computed, label->designSizeFor(label->caption()))))
+            QCOMPARE(label->pos(), computed);
+        expected.append({tab.meeting, end, rayColours[i]});
+    }
+    const QString misplaced = labelsMisplacedOnTab(*m_form, tab);
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QCOMPARE(reports.texts().size(), 1);
+    const QStringList lines = reports.texts().front().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Opération en virgule flottante incorrecte."));
+    QVERIFY2(lines[1].startsWith(failing), qPrintable(lines[1]));
+}
+
+// A field that does not parse ends the run before any ray: no ray is drawn
+// and no label keeps a number, the incident one included.
+void TestRayDiagram::fieldThatDoesNotParseEmptiesTheRaysItStops()
+{
+    for (const Diagram diagram : {Reflection, Transmission}) {
+        const Tab tab = tabOf(*m_form, diagram);
+        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        setQuietly(tab.wavelengths[1], QStringLiteral("abc"));
+        ReportSpy reports;
+        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        QCOMPARE(reports.texts(),
+                 QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte.\nLongueur d'onde du rayon "
+                                            "vert : « abc » n'est pas un nombre entier.")});
+        QCOMPARE(tab.incidentLabel->caption(), QString());
+        for (const TLabel *label : tab.rayLabels)
+            QCOMPARE(label->caption(), QString());
+        const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+
+        // Mended, the field gives every ray back.
+        setQuietly(tab.wavelengths[1], QStringLiteral("550"));
+        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        QCOMPARE(tab.rayLabels[1]->caption(), QStringLiteral("41,3°"));
+        QCOMPARE(reports.texts().size(), 1);
+    }
+}
+
+void TestRayDiagram::zeroOrderIsOneGreyRay_data()
+{
+    QTest::addColumn<int>("diagram");
+    QTest::addColumn<QPoint>("end");
+    QTest::addColumn<QString>("label");
+    // At α = 30: mirrored off the reflection grating, straight through the
+    // transmission one.
+    QTest::newRow("reflection") << int(Reflection) << QPoint(100, 54) << "00,0°";
+    QTest::newRow("transmission") << int(Transmission) << QPoint(400, 373) << "00,0°";
+}
+
+// In the zero order the three wavelengths leave as one ray: drawn once, in
+// grey, with one label, the blue one.
+void TestRayDiagram::zeroOrderIsOneGreyRay()
+{
+    QFETCH(int, diagram);
+    QFETCH(QPoint, end);
+    QFETCH(QString, label);
+
+    const Tab tab = tabOf(*m_form, Diagram(diagram));
+    setQuietly(tab.incidence, QStringLiteral("30"));
+    ReportSpy reports;
+    tab.order->assignValue(0);
+    QVERIFY(reports.texts().isEmpty());
+    QCOMPARE(tab.rayLabels[0]->caption(), label);
+    QCOMPARE(tab.rayLabels[0]->pos(), end + tab.labelOffsets[0]);
+    QCOMPARE(tab.rayLabels[1]->caption(), QString());
+    QCOMPARE(tab.rayLabels[2]->caption(), QString());
+    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400),
+                                            {{tab.incidentLabel->pos(), tab.meeting, clBlack}, {tab.meeting, end, 0x808080}});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

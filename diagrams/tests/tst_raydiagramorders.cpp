@@ -76,8 +76,8 @@ void TestRayDiagramOrders::planeMirrorReflectsLikeAMirror()
         const QPoint start = diagram.incident->from;
         QCOMPARE(start.x() > 300, alpha > 0);
         const QPoint mirror(2 * 300 - start.x(), start.y());
-        for (const diagrams::ShownRay &ray : diagram.diffracted)
-            QCOMPARE(ray.to, mirror);
+        for (const auto &ray : diagram.diffracted)
+            QCOMPARE(ray.value().to, mirror);
     }
 }
 
@@ -89,7 +89,7 @@ void TestRayDiagramOrders::drawnAnglesSatisfyTheEquation()
     QCOMPARE(diagram.incident->from, QPoint(500, 54));
     const double sinAlpha = (diagram.incident->from.x() - 300) / 400.0;
     for (std::size_t i = 0; i < 3; ++i) {
-        const double sinBeta = (diagram.diffracted[i].to.x() - 300) / 400.0;
+        const double sinBeta = (diagram.diffracted[i].value().to.x() - 300) / 400.0;
         const double expected = 1e-6 * defaultWavelengths[i] * 1200;
         QVERIFY2(std::fabs(sinAlpha + sinBeta - expected) <= 1.0 / 400,
                  qPrintable(QStringLiteral("ray %1: %2 + %3").arg(i).arg(sinAlpha).arg(sinBeta)));
@@ -134,7 +134,8 @@ void TestRayDiagramOrders::inAnyOrder_data()
 }
 
 // Ray ends from sin(beta) of the equation in order m, the labels as above;
-// a wavelength with no solution ends the run there, the failure kept.
+// a wavelength with no solution has no ray and the failure is kept. In the
+// zero order the three rays are one, blue's.
 void TestRayDiagramOrders::inAnyOrder()
 {
     QFETCH(bool, reflection);
@@ -145,6 +146,7 @@ void TestRayDiagramOrders::inAnyOrder()
     QFETCH(QStringList, deviations);
     QFETCH(QStringList, angles);
 
+    const qsizetype drawn = order == 0 ? 1 : deviations.size();
     for (const bool deviation : {true, false}) {
         RayDiagramInputs given = inputs(qPrintable(lines), qPrintable(alpha), order);
         given.deviationChosen = deviation;
@@ -152,17 +154,16 @@ void TestRayDiagramOrders::inAnyOrder()
         QCOMPARE(bool(diagram.failure), deviations.size() < 3);
         QCOMPARE(diagram.incident->from, incidentStart);
         QCOMPARE(diagram.orderCaption, QStringLiteral("ordre %1").arg(order));
-        QCOMPARE(qsizetype(diagram.diffracted.size()), deviations.size());
-        for (qsizetype i = 0; i < deviations.size(); ++i) {
+        for (qsizetype i = 0; i < 3; ++i) {
+            const auto &ray = diagram.diffracted[std::size_t(i)];
+            QCOMPARE(ray.has_value(), i < drawn);
             const double sinbeta =
                 sinBetaOf(reflection, order, defaultWavelengths[std::size_t(i)], lines.toInt(), alpha.toInt());
-            QCOMPARE(diagram.diffracted[std::size_t(i)].to, endOf(reflection, sinbeta));
-            QCOMPARE(diagram.diffracted[std::size_t(i)].caption, deviation ? deviations[i] : angles[i]);
-        }
-        if (deviations.size() < 3) {
-            const double failed = sinBetaOf(reflection, order, defaultWavelengths[std::size_t(deviations.size())],
-                                            lines.toInt(), alpha.toInt());
-            QVERIFY(std::fabs(failed) > 1);
+            QCOMPARE(std::fabs(sinbeta) > 1, i >= deviations.size());
+            if (!ray)
+                continue;
+            QCOMPARE(ray->to, endOf(reflection, sinbeta));
+            QCOMPARE(ray->caption, deviation ? deviations[i] : angles[i]);
         }
     }
 }
@@ -188,38 +189,47 @@ void TestRayDiagramOrders::zeroOrderIsTheMirrorAndTheStraightRay()
     const QPoint start = diagram.incident->from;
     const QPoint meeting = reflection ? reflectionMeeting : transmissionMeeting;
     const QPoint expected = reflection ? QPoint(2 * meeting.x() - start.x(), start.y()) : 2 * meeting - start;
-    QCOMPARE(diagram.diffracted.size(), std::size_t(3));
-    for (const diagrams::ShownRay &ray : diagram.diffracted) {
-        QCOMPARE(ray.to, expected);
-        QCOMPARE(ray.caption, diagram.diffracted.front().caption);
-    }
+    // Drawn once, in grey, with one label; the workings of all three agree.
+    QVERIFY(diagram.diffracted[0]);
+    QCOMPARE(diagram.diffracted[0]->to, expected);
+    QCOMPARE(diagram.diffracted[0]->colour, widgets::TColor(0x808080));
+    QVERIFY(!diagram.diffracted[1]);
+    QVERIFY(!diagram.diffracted[2]);
+    QCOMPARE(diagram.workings.size(), std::size_t(3));
+    for (const diagrams::RayWorking &working : diagram.workings)
+        QCOMPARE(working.betaDegrees, diagram.workings.front().betaDegrees);
 }
 
 void TestRayDiagramOrders::allOrdersAreThoseThatLeaveTheGrating_data()
 {
     QTest::addColumn<bool>("reflection");
     QTest::addColumn<int>("order");
-    QTest::addColumn<int>("reached");
-    QTest::newRow("reflection, first order") << true << 1 << 3;
-    QTest::newRow("reflection, zero order chosen") << true << 0 << 3;
-    QTest::newRow("reflection, red fails in order 2") << true << 2 << 2;
-    QTest::newRow("transmission, first order") << false << 1 << 3;
-    QTest::newRow("transmission, zero order chosen") << false << 0 << 3;
+    // The rays of the chosen order drawn, blue first; the zero order's is one.
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("reflection, first order") << true << 1 << 3 << false;
+    QTest::newRow("reflection, zero order chosen") << true << 0 << 1 << false;
+    QTest::newRow("reflection, red fails in order 2") << true << 2 << 2 << true;
+    QTest::newRow("reflection, every wavelength fails in order -1") << true << -1 << 0 << true;
+    QTest::newRow("transmission, first order") << false << 1 << 3 << false;
+    QTest::newRow("transmission, zero order chosen") << false << 0 << 1 << false;
+    QTest::newRow("transmission, every wavelength fails in order -1") << false << -1 << 0 << true;
 }
 
 // At 1200 lines/mm and 30 degrees: the zero order once, grey, unless chosen;
 // for each wavelength every other order with |sin beta| <= 1, lighter, each
-// ending where its sin(beta) puts it and marked with its number. Only the
-// chosen order fails, and ends the run at its wavelength.
+// ending where its sin(beta) puts it and marked with its number, whether or
+// not the chosen order has a solution for it. Only the chosen order fails.
 void TestRayDiagramOrders::allOrdersAreThoseThatLeaveTheGrating()
 {
     QFETCH(bool, reflection);
     QFETCH(int, order);
-    QFETCH(int, reached);
+    QFETCH(int, chosen);
+    QFETCH(bool, fails);
     RayDiagramInputs given = inputs("1200", "30", order);
     given.allOrders = true;
     const RayDiagram diagram = computed(reflection, given);
-    QCOMPARE(bool(diagram.failure), reached < 3);
+    QCOMPARE(bool(diagram.failure), fails);
 
     std::vector<diagrams::ShownRay> others = diagram.otherOrders;
     if (order != 0) {
@@ -234,7 +244,7 @@ void TestRayDiagramOrders::allOrdersAreThoseThatLeaveTheGrating()
     std::size_t total = 0;
     for (std::size_t i = 0; i < 3; ++i) {
         std::set<int> expected;
-        for (int m = -9; m <= 9 && int(i) < reached; ++m) {
+        for (int m = -9; m <= 9; ++m) {
             if (m != 0 && m != order && std::fabs(sinBetaOf(reflection, m, defaultWavelengths[i], 1200, 30)) <= 1)
                 expected.insert(m);
         }
@@ -252,7 +262,8 @@ void TestRayDiagramOrders::allOrdersAreThoseThatLeaveTheGrating()
     // Each of them one of those, no ray twice.
     QCOMPARE(total, others.size());
     QVERIFY(total > 0);
-    QCOMPARE(diagram.diffracted.size(), std::size_t(reached));
+    for (std::size_t i = 0; i < 3; ++i)
+        QCOMPARE(diagram.diffracted[i].has_value(), int(i) < chosen);
 }
 
 // The working holds what the computation stored: sin(beta) of the failed

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using diagrams::RayDiagram;
 using diagrams::RayDiagramInputs;
 
@@ -50,11 +52,12 @@ void TestRayDiagramValue::shows_data()
     addRayCaseRows();
 }
 
-// Each case for both displayed quantities; a case that fails on a
-// wavelength holds the rays before it and the failure.
+// Each case for both displayed quantities; a case where a wavelength has no
+// solution holds the other rays and the failure.
 void TestRayDiagramValue::shows()
 {
-    const auto [reflection, alpha, blue, lines, incidentStart, ends, deviations, angles] = currentRayCase();
+    const RayCase rayCase = currentRayCase();
+    const auto &[reflection, alpha, blue, lines, incidentStart, ends, deviations, angles, noSolution] = rayCase;
     const RayGeometry &geometry = rayGeometry(reflection);
 
     for (const bool deviation : {true, false}) {
@@ -65,7 +68,7 @@ void TestRayDiagramValue::shows()
             computeRayDiagram(reflection ? diagrams::reflection : diagrams::transmission, given, state);
 
         QCOMPARE(failureText(diagram),
-                 ends.size() == 3 ? QString() : QStringLiteral("Opération en virgule flottante incorrecte"));
+                 noSolution.isEmpty() ? QString() : QStringLiteral("Opération en virgule flottante incorrecte"));
         QCOMPARE(diagram.cleared, QRect(0, 0, 600, 400));
         QVERIFY(diagram.incident);
         QCOMPARE(diagram.incident->from, incidentStart);
@@ -73,22 +76,28 @@ void TestRayDiagramValue::shows()
         QCOMPARE(diagram.incident->colour, widgets::clBlack);
         QCOMPARE(diagram.incident->labelAt, incidentStart);
         QCOMPARE(diagram.incident->caption, QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
-        QCOMPARE(qsizetype(diagram.diffracted.size()), ends.size());
-        const QStringList &captions = deviation ? deviations : angles;
+        const QStringList captions = rayCase.labels(deviation);
+        const auto rayEnds = rayCase.rayEnds();
         const widgets::TColor colours[] = {widgets::clBlue, widgets::clGreen, widgets::clRed};
-        for (qsizetype i = 0; i < ends.size(); ++i) {
-            const diagrams::ShownRay &ray = diagram.diffracted[std::size_t(i)];
+        for (std::size_t i = 0; i < 3; ++i) {
+            QCOMPARE(diagram.diffracted[i].has_value(), rayEnds[i].has_value());
+            if (!rayEnds[i])
+                continue;
+            const diagrams::ShownRay &ray = *diagram.diffracted[i];
             QCOMPARE(ray.from, geometry.meeting);
-            QCOMPARE(ray.to, ends[i]);
+            QCOMPARE(ray.to, *rayEnds[i]);
             QCOMPARE(ray.colour, colours[i]);
-            QCOMPARE(ray.labelAt, ends[i] + geometry.labelOffsets[std::size_t(i)]);
-            QCOMPARE(ray.caption, captions[i]);
+            QCOMPARE(ray.labelAt, *rayEnds[i] + geometry.labelOffsets[i]);
+            QCOMPARE(ray.caption, captions[qsizetype(i)]);
         }
         QCOMPARE(QPoint(state.xinc, state.yinc), incidentStart);
-        if (ends.size() == 3)
+        if (noSolution.isEmpty())
             QCOMPARE(QPoint(state.xdif, state.ydif), ends.back());
         QCOMPARE(state.ntraits, lines.toInt());
         QCOMPARE(state.alpha, alpha.toDouble());
+        QCOMPARE(diagram.workings.size(), std::size_t(3));
+        for (std::size_t i = 0; i < 3; ++i)
+            QCOMPARE(diagram.workings[i].betaDegrees.has_value(), rayEnds[i].has_value());
     }
 }
 
@@ -100,20 +109,26 @@ void TestRayDiagramValue::stopsAtTheFailure_data()
     QTest::addColumn<bool>("incident");
     QTest::addColumn<int>("rays");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QList<int>>("withoutSolution");
 
     const QString noSolution = QStringLiteral("Opération en virgule flottante incorrecte");
     QTest::newRow("line density does not parse") << "4.5" << "450" << "0" << false << 0
-                                                 << "'4.5' n'est pas une valeur entière correcte";
+                                                 << "'4.5' n'est pas une valeur entière correcte" << QList<int>();
     QTest::newRow("blue does not parse") << "1200" << "" << "0" << false << 0
-                                        << "'' n'est pas une valeur entière correcte";
+                                        << "'' n'est pas une valeur entière correcte" << QList<int>();
     QTest::newRow("incidence does not parse") << "1200" << "450" << "12 " << false << 0
-                                             << "'12 ' n'est pas une valeur entière correcte";
-    QTest::newRow("no solution for blue") << "1000" << "1001" << "0" << true << 0 << noSolution;
-    QTest::newRow("no solution for green") << "2000" << "450" << "0" << true << 1 << noSolution;
+                                             << "'12 ' n'est pas une valeur entière correcte" << QList<int>();
+    QTest::newRow("no solution for blue") << "1000" << "1001" << "0" << true << 2 << noSolution << QList<int>{0};
+    QTest::newRow("no solution for green and red") << "2000" << "450" << "0" << true << 1 << noSolution
+                                                   << QList<int>{1, 2};
+    QTest::newRow("no solution at all") << "3000" << "450" << "0" << true << 0 << noSolution << QList<int>{0, 1, 2};
 }
 
-// The value holds what was done before the failure and the failure itself;
-// the state holds what the rules store up to that step.
+// A field that does not parse ends the computation: no ray. A wavelength
+// without a solution is passed over: the value holds every other ray and
+// one failure naming each wavelength without one; the state holds what the
+// rules store up to the last step, beta as the last solved wavelength left
+// it.
 void TestRayDiagramValue::stopsAtTheFailure()
 {
     QFETCH(QString, lines);
@@ -122,6 +137,7 @@ void TestRayDiagramValue::stopsAtTheFailure()
     QFETCH(bool, incident);
     QFETCH(int, rays);
     QFETCH(QString, message);
+    QFETCH(QList<int>, withoutSolution);
 
     optics::CalcState state;
     state.beta = -7;
@@ -130,10 +146,27 @@ void TestRayDiagramValue::stopsAtTheFailure()
 
     QCOMPARE(failureText(diagram), message);
     QCOMPARE(diagram.incident.has_value(), incident);
-    QCOMPARE(int(diagram.diffracted.size()), rays);
-    if (incident) {
-        QCOMPARE(state.sinbeta, static_cast<double>(1e-6L * (rays == 0 ? 1001 : 550) * lines.toInt()));
-        QCOMPARE(state.beta == -7, rays == 0);
+    QCOMPARE(int(std::count_if(diagram.diffracted.begin(), diagram.diffracted.end(),
+                               [](const auto &ray) { return ray.has_value(); })),
+             rays);
+    if (!incident)
+        return;
+    QCOMPARE(state.sinbeta, static_cast<double>(1e-6L * 700 * lines.toInt()));
+    QCOMPARE(state.beta == -7, rays == 0);
+    try {
+        std::rethrow_exception(diagram.failure);
+    } catch (const optics::InvalidOperation &failure) {
+        QCOMPARE(qsizetype(failure.rays().size()), withoutSolution.size());
+        const float lambdas[] = {blue.toFloat(), 550, 700};
+        for (qsizetype i = 0; i < withoutSolution.size(); ++i) {
+            const optics::RayWithoutSolution &ray = failure.rays()[std::size_t(i)];
+            const int colour = withoutSolution[i];
+            QCOMPARE(ray.colour, std::optional<std::size_t>(colour));
+            QCOMPARE(ray.lambda, lambdas[colour]);
+            QCOMPARE(ray.order, 1);
+            QCOMPARE(ray.sinbeta, diagram.workings[std::size_t(colour)].sinbeta);
+            QVERIFY(ray.sinbeta > 1);
+        }
     }
 }
 

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "optics/errors.h"
+#include "optics/gratingfields.h"
 #include "optics/wholenumber.h"
 
 #include <QByteArray>
 #include <QTest>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -27,6 +30,7 @@ private Q_SLOTS:
     void rejected_data();
     void rejected();
     void emptyTextMessage();
+    void gratingFieldsNameTheFieldThatFails();
 };
 
 void TestWholeNumber::accepted_data()
@@ -170,6 +174,37 @@ void TestWholeNumber::emptyTextMessage()
         QFAIL("the empty text was accepted");
     } catch (const optics::ConversionError &error) {
         QCOMPARE(QByteArray(error.what()), QByteArray("'' n'est pas une valeur entière correcte"));
+    }
+}
+
+// The first field that does not parse is named, with its text; a parse on
+// its own names none.
+void TestWholeNumber::gratingFieldsNameTheFieldThatFails()
+{
+    using optics::Field;
+    const std::array<std::string_view, 4> good = {"1200", "450", "550", "700"};
+    const std::array<Field, 4> fields = {Field::LineDensity, Field::BlueWavelength, Field::GreenWavelength,
+                                         Field::RedWavelength};
+    for (std::size_t failing = 0; failing < good.size(); ++failing) {
+        std::array<std::string_view, 4> texts = good;
+        texts[failing] = "5.5";
+        // A later field that does not parse either is never reached.
+        if (failing + 1 < texts.size())
+            texts[failing + 1] = "x";
+        optics::CalcState state;
+        try {
+            optics::storeGratingFields(state, texts[0], {texts[1], texts[2], texts[3]});
+            QFAIL("every field was accepted");
+        } catch (const optics::ConversionError &error) {
+            QCOMPARE(error.field(), std::optional<Field>(fields[failing]));
+            QCOMPARE(error.fieldText(), std::string_view("5.5"));
+        }
+    }
+    try {
+        optics::parseWholeNumber("x");
+        QFAIL("x was accepted");
+    } catch (const optics::ConversionError &error) {
+        QVERIFY(!error.field());
     }
 }
 

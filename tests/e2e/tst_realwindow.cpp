@@ -75,6 +75,7 @@ private Q_SLOTS:
     void spinArrowStepsTheAngle();
     void upKeyStepsTheAngle();
     void dispersionRetitlesTheRays();
+    void enterInAWavelengthComputes();
     void transmissionPageDrawsItsDiagram();
     void chartFollowsTheDispersion();
 
@@ -493,6 +494,33 @@ void TestRealWindow::dispersionRetitlesTheRays()
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
+// Typed into the red field, 650 nm is drawn as soon as Enter is pressed,
+// without the Calc button.
+void TestRealWindow::enterInAWavelengthComputes()
+{
+    TForm1 &form = oracle();
+    QVERIFY2(clickAndLeave(m_oracle->onScreen(*form.lambr).center()), qPrintable(m_session->lastError()));
+    QVERIFY2(m_session->pressKeys({QStringLiteral("End"), QStringLiteral("shift+Home")}),
+             qPrintable(m_session->lastError()));
+    QVERIFY2(m_session->typeText(QStringLiteral("650")), qPrintable(m_session->lastError()));
+    QVERIFY2(m_session->pressKeys({QStringLiteral("Return")}), qPrintable(m_session->lastError()));
+
+    const QString before = form.etikrouge->caption();
+    form.lambr->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form.lambr, Qt::Key_End);
+    QTest::keyClick(form.lambr, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(form.lambr, QStringLiteral("650"));
+    QCOMPARE(form.etikrouge->caption(), before);
+    QTest::keyClick(form.lambr, Qt::Key_Return);
+    QCOMPARE(form.lambr->text(), QStringLiteral("650"));
+    // At α = 28: sin β = 0,78 − sin 28° = 0,31, β = 18,09°.
+    QCOMPARE(form.etikrouge->caption(), QStringLiteral("18,09°"));
+
+    const QString mismatch = reflectionShowsOracle("step5-enter-in-red");
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    QVERIFY2(checks::countNear(m_shot, m_oracle->onScreen(*form.pic), red) >= 50, "the red ray is drawn");
+}
+
 void TestRealWindow::transmissionPageDrawsItsDiagram()
 {
     TForm1 &form = oracle();
@@ -501,7 +529,7 @@ void TestRealWindow::transmissionPageDrawsItsDiagram()
     form.PageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
     form.PageControl1->setActivePage(form.TabSheet3);
 
-    const QString mismatch = screenShowsOracle("step5-transmission");
+    const QString mismatch = screenShowsOracle("step6-transmission");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // Not a blank page that the oracle would show as well: the rays are there.
     const QRect drawing = m_oracle->onScreen(*form.pic2);
@@ -517,7 +545,7 @@ void TestRealWindow::chartFollowsTheDispersion()
     form.PageControl1->setActivePage(form.TabSheet2);
     QCOMPARE(form.Chart1->leftAxisTitle(), QStringLiteral("Angle dispersion"));
 
-    const QString mismatch = screenShowsOracle("step6-chart");
+    const QString mismatch = screenShowsOracle("step7-chart");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     // The deviation grows with the incidence; the blue ray's angle falls.
     const QRect chart = m_oracle->onScreen(*form.Chart1);

@@ -20,7 +20,28 @@ RayCase currentRayCase()
     QFETCH(QList<QPoint>, ends);
     QFETCH(QStringList, deviations);
     QFETCH(QStringList, angles);
-    return {reflection, alpha, blue, lines, incidentStart, ends, deviations, angles};
+    QFETCH(QList<int>, noSolution);
+    return {reflection, alpha, blue, lines, incidentStart, ends, deviations, angles, noSolution};
+}
+
+std::array<std::optional<QPoint>, 3> RayCase::rayEnds() const
+{
+    std::array<std::optional<QPoint>, 3> shown;
+    auto end = ends.begin();
+    for (int i = 0; i < 3; ++i) {
+        if (!noSolution.contains(i))
+            shown[std::size_t(i)] = *end++;
+    }
+    return shown;
+}
+
+QStringList RayCase::labels(bool deviation) const
+{
+    QStringList shown;
+    auto text = (deviation ? deviations : angles).begin();
+    for (int i = 0; i < 3; ++i)
+        shown.append(noSolution.contains(i) ? QString() : *text++);
+    return shown;
 }
 
 void addRayCaseRows()
@@ -33,11 +54,14 @@ void addRayCaseRows()
     QTest::addColumn<QList<QPoint>>("ends");
     QTest::addColumn<QStringList>("deviations");
     QTest::addColumn<QStringList>("angles");
+    QTest::addColumn<QList<int>>("noSolution");
 
     const auto row = [](const char *tag, bool reflection, const char *alpha, const char *blue, const char *lines,
-                        QPoint start, QList<QPoint> ends, QStringList deviations, QStringList angles) {
+                        QPoint start, QList<QPoint> ends, QStringList deviations, QStringList angles,
+                        QList<int> noSolution = {}) {
+        Q_ASSERT(ends.size() + noSolution.size() == 3);
         QTest::newRow(tag) << reflection << QString::fromLatin1(alpha) << QString::fromLatin1(blue)
-                           << QString::fromLatin1(lines) << start << ends << deviations << angles;
+                           << QString::fromLatin1(lines) << start << ends << deviations << angles << noSolution;
     };
     constexpr bool reflection = true;
     constexpr bool transmission = false;
@@ -56,9 +80,10 @@ void addRayCaseRows()
         {{316, 0}, {364, 5}, {436, 24}}, {"32,29°", "39,21°", "49,88°"}, {"02,29°", "09,21°", "19,88°"});
     row("reflection, blue at exactly 1", reflection, "0", "1000", "1000", {300, 0}, {{700, 400}, {520, 66}, {580, 114}},
         {"90,0°", "33,37°", "44,43°"}, {"90,0°", "33,37°", "44,43°"});
-    row("reflection, blue with no solution", reflection, "0", "1001", "1000", {300, 0}, {}, {}, {});
-    row("reflection, green with no solution", reflection, "0", "450", "2000", {300, 0}, {{300 + 360, 400 - 174}},
-        {"64,16°"}, {"64,16°"});
+    row("reflection, blue with no solution", reflection, "0", "1001", "1000", {300, 0}, {{520, 66}, {580, 114}},
+        {"33,37°", "44,43°"}, {"33,37°", "44,43°"}, {0});
+    row("reflection, green and red with no solution", reflection, "0", "450", "2000", {300, 0},
+        {{300 + 360, 400 - 174}}, {"64,16°"}, {"64,16°"}, {1, 2});
 
     row("transmission, defaults", transmission, "0", "450", "1200", {300, 0}, {{192, 368}, {168, 350}, {132, 309}},
         defaults, {"-32,68°", "-41,3°", "-57,14°"});
@@ -72,5 +97,6 @@ void addRayCaseRows()
         {"33,84°", "43,34°", "63,0°"}, {"-38,84°", "-48,34°", "-68,0°"});
     row("transmission, blue at exactly -1", transmission, "0", "1000", "1000", {300, 0},
         {{100, 200}, {190, 367}, {160, 343}}, {"90,0°", "33,37°", "44,43°"}, {"-90,0°", "-33,37°", "-44,43°"});
-    row("transmission, blue with no solution", transmission, "0", "1001", "1000", {300, 0}, {}, {}, {});
+    row("transmission, blue with no solution", transmission, "0", "1001", "1000", {300, 0}, {{190, 367}, {160, 343}},
+        {"33,37°", "44,43°"}, {"-33,37°", "-44,43°"}, {0});
 }

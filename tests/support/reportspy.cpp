@@ -23,3 +23,11 @@ QStringList ReportSpy::texts() const
         texts.append(report.text);
     return texts;
 }
+
+QStringList ReportSpy::messages() const
+{
+    QStringList messages;
+    for (const Report &report : m_reports)
+        messages.append(report.text.section(QLatin1Char('\n'), 0, 0));
+    return messages;
+}

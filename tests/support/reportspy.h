@@ -24,6 +24,9 @@ public:
 
     const QList<Report> &reports() const { return m_reports; }
     QStringList texts() const;
+    // Each report's first line: the failure's message as the report has
+    // always shown it, before the lines that tell why.
+    QStringList messages() const;
     void clear() { m_reports.clear(); }
 
 private:
