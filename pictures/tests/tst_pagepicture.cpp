@@ -494,11 +494,13 @@ void TestPagePicture::replacesOnlyTheFileConfirmed_data()
                 << row.which << row.typed << row.filter << row.existing << row.written << replace;
         }
     }
+    QTest::newRow("the name typed there, not the file written: nothing asked")
+        << "drawing" << "both" << pngFilter << QStringList{"both"} << "both.png" << false;
 }
 
 // Whatever the name typed becomes, the user is asked once, about the file
-// that is written: answered no, the dialog opens again and nothing on disk
-// changes; answered yes, that file alone is replaced, whole.
+// that is written, if it is there: answered no, the dialog opens again and
+// nothing on disk changes; answered yes, that file alone is replaced, whole.
 void TestPagePicture::replacesOnlyTheFileConfirmed()
 {
     QFETCH(QString, which);
@@ -520,16 +522,26 @@ void TestPagePicture::replacesOnlyTheFileConfirmed()
     TApplication::instance().runReported([&]() { savePictureAs(&m_pages->diagramPage, shown); });
 
     QVERIFY2(spy.reports().isEmpty(), qPrintable(spy.texts().join(QLatin1Char('\n'))));
-    QCOMPARE(folderEntries(m_folder->path()), before);
+    const bool asked = existing.contains(written);
+    const bool writes = replace || !asked;
+    QStringList after = before;
+    if (!asked)
+        after << written;
+    after.sort();
+    QCOMPARE(folderEntries(m_folder->path()), after);
     const QString extension = QFileInfo(written).suffix();
     const QByteArray picture = extension == QLatin1String("png")   ? picturePng(shown)
                                : extension == QLatin1String("svg") ? pictureSvg(shown)
                                                                    : PlainPages::table();
-    for (const QString &name : existing)
-        QCOMPARE(bytesOf(m_folder->filePath(name)), replace && name == written ? picture : oldBytes(name));
-    QCOMPARE(answers.questions(), QStringList{QStringLiteral("Le fichier '%1' existe déjà.\nVoulez-vous le remplacer ?")
-                                                  .arg(m_folder->filePath(written))});
-    QCOMPARE(answers.dialogsOpened(), replace ? 1 : 2);
+    for (const QString &name : after)
+        QCOMPARE(bytesOf(m_folder->filePath(name)), writes && name == written ? picture : oldBytes(name));
+    QStringList questions;
+    if (asked) {
+        questions << QStringLiteral("Le fichier '%1' existe déjà.\nVoulez-vous le remplacer ?")
+                         .arg(m_folder->filePath(written));
+    }
+    QCOMPARE(answers.questions(), questions);
+    QCOMPARE(answers.dialogsOpened(), writes ? 1 : 2);
 }
 
 void TestPagePicture::specialFileTypedIsRefused_data()
