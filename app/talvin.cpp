@@ -2,6 +2,7 @@
 #include "appsettings.h"
 #include "commandline.h"
 #include "languages.h"
+#include "processguards.h"
 #include "startup.h"
 #include "talvin1.h"
 #include "windowplacement.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    guardProcessStart();
     CommandLineReading commandLine = readCommandLine(argc, argv);
     if (commandLine.stop)
         return *commandLine.stop;

@@ -141,6 +141,15 @@ void failToWrite(const QString &fileName, WriteStep step, int error)
     fail(WriteTarget{fileName, QFileInfo(fileName).absoluteFilePath()}, step, error);
 }
 
+void refuseSpecialFile(const QString &fileName)
+{
+    struct stat existing {};
+    if (::stat(QFile::encodeName(fileName).constData(), &existing) != 0 || S_ISREG(existing.st_mode)
+        || S_ISDIR(existing.st_mode))
+        return;
+    fail(followLinks(fileName), notRegularFileReason());
+}
+
 void writeWholeFile(const QString &fileName, const QByteArray &contents)
 {
     const WriteTarget target = followLinks(fileName);

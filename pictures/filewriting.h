@@ -15,6 +15,11 @@ namespace pictures {
 // disk as it was, nothing beside it.
 void writeWholeFile(const QString &fileName, const QByteArray &contents);
 
+// Refuses with a WriteError a name that is a device, a pipe or a socket (or
+// a link to one): a save never writes a new file beside the special file the
+// user named.
+void refuseSpecialFile(const QString &fileName);
+
 // The WriteError of a write to fileName that failed at that step.
 [[noreturn]] void failToWrite(const QString &fileName, WriteStep step, int error);
 

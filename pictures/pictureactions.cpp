@@ -10,11 +10,30 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace pictures {
+
+namespace {
+
+// Asked of the file written, its extension added or its name cleaned, not
+// of the name typed; what is not a file is refused by the write itself.
+bool mayReplace(QWidget *parent, const QString &title, const QString &fileName)
+{
+    const QFileInfo existing(fileName);
+    if (!existing.isFile())
+        return true;
+    const QString question = QCoreApplication::translate("Pictures", "Le fichier '%1' existe déjà.\n"
+                                                                     "Voulez-vous le remplacer ?")
+                                 .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
+    return QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}
+
+}
 
 void copyPicture(const PagePicture &picture)
 {
@@ -33,17 +52,26 @@ std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture 
                        folder,
                        saveFilters(picture).join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog would ask about the name typed, before the extension is
+    // added: the question is asked here, once, about the file written.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     NamedFileTypes types;
     dialog.setIconProvider(&types);
     dialog.selectNameFilter(filter);
     dialog.selectFile(picture.name + QLatin1Char('.') + extensionOf(picture, filter));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const QString typed = dialog.selectedFiles().constFirst();
-    const QString fileName = withChosenExtension(typed, dialog.selectedNameFilter(), picture);
-    savePicture(picture, fileName);
-    const QFileInfo saved(fileName);
-    return SaveDialogPlace{saved.absolutePath(), saved.suffix().toLower()};
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString typed = dialog.selectedFiles().constFirst();
+        const QString fileName = fileToWrite(typed, dialog.selectedNameFilter(), picture);
+        if (mayReplace(parent, dialog.windowTitle(), fileName)) {
+            savePicture(picture, fileName);
+            const QFileInfo saved(fileName);
+            return SaveDialogPlace{saved.absolutePath(), saved.suffix().toLower()};
+        }
+        // Not to be replaced: back to the dialog, the name as typed.
+        dialog.selectFile(typed);
+    }
 }
 
 void printPictureAs(QWidget *parent, const PagePicture &picture)

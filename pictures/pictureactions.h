@@ -26,8 +26,10 @@ struct SaveDialogPlace
 
 // Asks for a file name, the dialog opened at the place and titled as given
 // ("Enregistrer l'image" when not), and writes the picture there in the
-// format its extension names. Returns the folder and the type of the file
-// written; a cancelled dialog does nothing.
+// format its extension names. An existing file is replaced only once the user
+// said so, asked about the file written; answered no, the dialog opens
+// again. Returns the folder and the type of the file written; a cancelled
+// dialog does nothing.
 std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
                                              const SaveDialogPlace &opensAt = {}, const QString &title = {});
 

@@ -101,6 +101,12 @@ QString withChosenExtension(const QString &typed, const QString &chosenFilter, c
     return fileName + QLatin1Char('.') + formats.front().extension;
 }
 
+QString fileToWrite(const QString &typed, const QString &chosenFilter, const PagePicture &picture)
+{
+    refuseSpecialFile(withoutTrailingSlips(typed));
+    return withChosenExtension(typed, chosenFilter, picture);
+}
+
 void savePicture(const PagePicture &picture, const QString &fileName)
 {
     const std::vector<FileFormat> formats = formatsOf(picture);

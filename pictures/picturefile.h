@@ -20,6 +20,11 @@ QString extensionOf(const PagePicture &picture, const QString &filter);
 // has none of the offered ones; dots and spaces ending it are dropped.
 QString withChosenExtension(const QString &typed, const QString &chosenFilter, const PagePicture &picture);
 
+// The file a save writes for the name typed in its dialog:
+// withChosenExtension's. A typed name that is a device or a pipe is refused
+// with a WriteError.
+QString fileToWrite(const QString &typed, const QString &chosenFilter, const PagePicture &picture);
+
 // Writes the picture in the format its extension names (.png, .svg, .pdf, or
 // .csv for its table), whole or not at all; a WriteError says why not.
 void savePicture(const PagePicture &picture, const QString &fileName);

@@ -381,6 +381,12 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Copier le calcul</source>
         <translation>Copy the working</translation>
     </message>
+    <message>
+        <source>Le fichier &apos;%1&apos; existe déjà.
+Voulez-vous le remplacer ?</source>
+        <translation>The file &apos;%1&apos; already exists.
+Do you want to replace it?</translation>
+    </message>
 </context>
 <context>
     <name>PointsTable</name>

@@ -248,11 +248,12 @@ void TestLanguages::saveDialog()
     QStringList questionButtons;
     whenShown<QFileDialog>([&](QFileDialog *dialog) {
         dialogButtons = buttonTexts(dialog);
-        whenShown<QMessageBox>([&, dialog](QMessageBox *box) {
+        // Answered no, the question gives the dialog back, then cancelled.
+        whenShown<QMessageBox>([&](QMessageBox *box) {
             question = box->text();
             questionButtons = buttonTexts(box);
             box->reject();
-            dialog->reject();
+            whenShown<QFileDialog>([](QFileDialog *reopened) { reopened->reject(); });
         });
         dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(existing);
         QMetaObject::invokeMethod(dialog, "accept");

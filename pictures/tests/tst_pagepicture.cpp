@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -119,6 +120,23 @@ QStringList folderEntries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 }
 
+QByteArray bytesOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// What a file a save must not touch holds: its own name, so that a file
+// written in another's place shows.
+QByteArray oldBytes(const QString &name)
+{
+    return "the file " + name.toUtf8() + " as it was\n";
+}
+
+const QString pngFilter = QStringLiteral("Image PNG (*.png)");
+const QString svgFilter = QStringLiteral("Image SVG (*.svg)");
+const QString csvFilter = QStringLiteral("Points du graphique CSV (*.csv)");
+
 }
 
 class TestPagePicture : public QObject
@@ -146,6 +164,10 @@ private Q_SLOTS:
     void saveDialogWritesTheTypedName();
     void cancelledDialogsDoNothing_data();
     void cancelledDialogsDoNothing();
+    void replacesOnlyTheFileConfirmed_data();
+    void replacesOnlyTheFileConfirmed();
+    void specialFileTypedIsRefused_data();
+    void specialFileTypedIsRefused();
 
 private:
     std::unique_ptr<PlainPages> m_pages;
@@ -437,6 +459,131 @@ void TestPagePicture::cancelledDialogsDoNothing()
     QVERIFY(spy.reports().isEmpty());
     QCOMPARE(m_pages->shown(), shown);
     QCOMPARE(QDir::home().entryList(QDir::Files), before);
+}
+
+void TestPagePicture::replacesOnlyTheFileConfirmed_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("replace");
+    struct Case
+    {
+        const char *tag;
+        const char *which;
+        const char *typed;
+        QString filter;
+        QStringList existing;
+        const char *written;
+    };
+    const Case cases[]{
+        {"the extension added names a file", "drawing", "cours", pngFilter, {"cours.png", "td.png"}, "cours.png"},
+        {"a trailing dot dropped", "drawing", "td.png.", pngFilter, {"td.png"}, "td.png"},
+        {"an unknown extension kept, the filter's added", "drawing", "notes.txt", pngFilter, {"notes.txt.png"},
+         "notes.txt.png"},
+        {"the name typed and the file written both there", "drawing", "both", pngFilter, {"both", "both.png"},
+         "both.png"},
+        {"the name typed is the file written", "drawing", "figure.svg", svgFilter, {"figure.svg"}, "figure.svg"},
+        {"the chart's points", "chart", "points", csvFilter, {"points", "points.csv"}, "points.csv"},
+    };
+    for (const Case &row : cases) {
+        for (const bool replace : {false, true}) {
+            QTest::addRow("%s, answered %s", row.tag, replace ? "yes" : "no")
+                << row.which << row.typed << row.filter << row.existing << row.written << replace;
+        }
+    }
+    QTest::newRow("the name typed there, not the file written: nothing asked")
+        << "drawing" << "both" << pngFilter << QStringList{"both"} << "both.png" << false;
+}
+
+// Whatever the name typed becomes, the user is asked once, about the file
+// that is written, if it is there: answered no, the dialog opens again and
+// nothing on disk changes; answered yes, that file alone is replaced, whole.
+void TestPagePicture::replacesOnlyTheFileConfirmed()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, typed);
+    QFETCH(QString, filter);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, written);
+    QFETCH(bool, replace);
+    const PagePicture shown = m_pages->picture(which);
+    for (const QString &name : existing) {
+        QFile file(m_folder->filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(oldBytes(name)) > 0);
+    }
+    const QStringList before = folderEntries(m_folder->path());
+
+    checks::SaveAnswers answers(m_folder->filePath(typed), filter, replace ? QMessageBox::Yes : QMessageBox::No);
+    ReportSpy spy;
+    TApplication::instance().runReported([&]() { savePictureAs(&m_pages->diagramPage, shown); });
+
+    QVERIFY2(spy.reports().isEmpty(), qPrintable(spy.texts().join(QLatin1Char('\n'))));
+    const bool asked = existing.contains(written);
+    const bool writes = replace || !asked;
+    QStringList after = before;
+    if (!asked)
+        after << written;
+    after.sort();
+    QCOMPARE(folderEntries(m_folder->path()), after);
+    const QString extension = QFileInfo(written).suffix();
+    const QByteArray picture = extension == QLatin1String("png")   ? picturePng(shown)
+                               : extension == QLatin1String("svg") ? pictureSvg(shown)
+                                                                   : PlainPages::table();
+    for (const QString &name : after)
+        QCOMPARE(bytesOf(m_folder->filePath(name)), writes && name == written ? picture : oldBytes(name));
+    QStringList questions;
+    if (asked) {
+        questions << QStringLiteral("Le fichier '%1' existe déjà.\nVoulez-vous le remplacer ?")
+                         .arg(m_folder->filePath(written));
+    }
+    QCOMPARE(answers.questions(), questions);
+    QCOMPARE(answers.dialogsOpened(), writes ? 1 : 2);
+}
+
+void TestPagePicture::specialFileTypedIsRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    const QString refused = QStringLiteral("Impossible d'enregistrer le fichier '%1' : ce n'est pas un fichier ordinaire.");
+    QTest::newRow("a named pipe") << "pipe" << refused.arg(QStringLiteral("%1/pipe"));
+    QTest::newRow("a named pipe and a trailing dot") << "pipe." << refused.arg(QStringLiteral("%1/pipe"));
+    QTest::newRow("a device") << "/dev/full" << refused.arg(QStringLiteral("/dev/full"));
+    QTest::newRow("a link to a device")
+        << "output"
+        << QStringLiteral("Impossible d'enregistrer le fichier '%1/output' (lien vers '/dev/full') : "
+                          "ce n'est pas un fichier ordinaire.");
+}
+
+// A device or a pipe typed is what the user named: it is refused with its
+// reason, no question asked, never written beside as a new file.
+void TestPagePicture::specialFileTypedIsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    const QString root = m_folder->path();
+    QCOMPARE(mkfifo(QFile::encodeName(m_folder->filePath(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/full"), m_folder->filePath(QStringLiteral("output"))));
+    const QStringList before = folderEntries(root);
+    const QString fileName = QDir::isAbsolutePath(typed) ? typed : m_folder->filePath(typed);
+
+    checks::SaveAnswers answers(fileName, pngFilter, QMessageBox::Yes);
+    ReportSpy spy;
+    TApplication::instance().runReported([&]() { savePictureAs(&m_pages->diagramPage, m_pages->drawingPicture()); });
+
+    // A file written beside the device is removed before the checks, so
+    // that a failing run leaves nothing in /dev.
+    const bool besideTheDevice = QFileInfo::exists(QStringLiteral("/dev/full.png"));
+    if (besideTheDevice)
+        QFile::remove(QStringLiteral("/dev/full.png"));
+    QVERIFY(!besideTheDevice);
+    QCOMPARE(spy.texts(), QStringList{message.replace(QStringLiteral("%1"), root)});
+    QVERIFY(answers.questions().isEmpty());
+    QCOMPARE(answers.dialogsOpened(), 1);
+    QCOMPARE(folderEntries(root), before);
 }
 
 TALVIN_GUI_TEST_MAIN(TestPagePicture)

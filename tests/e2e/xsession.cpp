@@ -413,6 +413,20 @@ bool XSession::focusWindow(const QString &windowId)
     return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
 }
 
+std::optional<qint64> XSession::windowProcess(const QString &windowId)
+{
+    QString shown;
+    if (!xdotool({QStringLiteral("getwindowpid"), windowId}, 5000, &shown))
+        return std::nullopt;
+    bool read = false;
+    const qint64 process = shown.trimmed().toLongLong(&read);
+    if (!read) {
+        fail(QStringLiteral("xdotool gave '%1' as the process of window %2").arg(shown.trimmed(), windowId));
+        return std::nullopt;
+    }
+    return process;
+}
+
 QImage XSession::screenshot(const QString &savePath)
 {
     if (!run(m_tools.import, {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("png24:") + savePath},

@@ -71,6 +71,8 @@ public:
     std::optional<QStringList> windowsNamed(const QString &namePattern);
     std::optional<QStringList> windowsOfClass(const QString &classPattern);
     bool focusWindow(const QString &windowId);
+    // The process that shows the window, as the window names it (_NET_WM_PID).
+    std::optional<qint64> windowProcess(const QString &windowId);
     // A property of the window as the 32-bit numbers it holds, read as the
     // window manager reads it, with xprop at that path.
     std::optional<std::vector<quint32>> windowNumbers(const QString &xprop, const QString &windowId,

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTimer>
 
 namespace checks {
@@ -32,6 +33,38 @@ void answerSaveDialog(const QString &fileName, const QString &filter)
         files.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(fileName);
         dialog.accept();
     });
+}
+
+SaveAnswers::SaveAnswers(const QString &fileName, const QString &filter, QMessageBox::StandardButton reply)
+    : m_fileName(fileName)
+    , m_filter(filter)
+    , m_reply(reply)
+{
+    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this]() { answerOpenDialog(); });
+    m_poll.start(10);
+}
+
+// Each answer is given once the poll has returned, so that a dialog the
+// answer opens in its turn is answered too; a dialog is answered once each
+// time it comes up.
+void SaveAnswers::answerOpenDialog()
+{
+    QWidget *open = QApplication::activeModalWidget();
+    if (open == m_answered)
+        return;
+    m_answered = open;
+    if (auto *question = qobject_cast<QMessageBox *>(open)) {
+        m_questions << question->text();
+        QTimer::singleShot(0, question, [question, reply = m_reply]() { question->button(reply)->click(); });
+    } else if (auto *files = qobject_cast<QFileDialog *>(open)) {
+        if (++m_dialogsOpened > 1) {
+            QTimer::singleShot(0, files, [files]() { files->reject(); });
+            return;
+        }
+        files->selectNameFilter(m_filter);
+        files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(m_fileName);
+        QTimer::singleShot(0, files, [files]() { static_cast<QDialog *>(files)->accept(); });
+    }
 }
 
 QByteArray clipboardData(const QString &format)
