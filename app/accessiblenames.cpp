@@ -4,6 +4,8 @@
 #include "raynames.h"
 #include "talvin1.h"
 
+#include "diagrams/raytable.h"
+
 #include "widgets/tbutton.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
@@ -15,20 +17,12 @@
 
 #include <QCoreApplication>
 
-#include <array>
-
 namespace {
 
 // The texts of this file, translated under one context.
 class AccessibleNames
 {
     Q_DECLARE_TR_FUNCTIONS(AccessibleNames)
-};
-
-constexpr std::array<const char *, 3> wavelengthDescriptions = {
-    QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon vert, en nanomètres"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres"),
 };
 
 }
@@ -39,8 +33,8 @@ void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &gr
     grating.setAccessibleName(AccessibleNames::tr("Réseau"));
     tab.incidence->setAccessibleDescription(
         AccessibleNames::tr("Angle d'incidence, en degrés entiers, de %1 à %2").arg(tab.spin->min()).arg(tab.spin->max()));
-    for (std::size_t i = 0; i < tab.wavelengths.size(); ++i) {
-        tab.wavelengths[i]->setAccessibleDescription(AccessibleNames::tr(wavelengthDescriptions[i]));
+    for (std::size_t i = 0; i < optics::rayCount; ++i) {
+        tab.wavelengths[i]->setAccessibleDescription(AccessibleNames::tr(diagrams::rayTable[i].wavelengthDescription));
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text()));
     }
     tab.lineDensity->setAccessibleDescription(AccessibleNames::tr("Densité du réseau, en traits par millimètre"));
@@ -49,7 +43,9 @@ void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &gr
     tab.calc->setAccessibleDescription(AccessibleNames::tr("Recalculer le schéma"));
     tab.deviation->setAccessibleDescription(AccessibleNames::tr("Chaque rayon est étiqueté de sa déviation"));
     tab.diffraction->setAccessibleDescription(AccessibleNames::tr("Chaque rayon est étiqueté de son angle de diffraction"));
-    page.setSpokenOrder({tab.incidentLabel, tab.rayLabels[0], tab.rayLabels[1], tab.rayLabels[2]});
+    std::vector<QWidget *> spoken{tab.incidentLabel};
+    spoken.insert(spoken.end(), tab.rayLabels.begin(), tab.rayLabels.end());
+    page.setSpokenOrder(spoken);
 }
 
 void nameControls(const TForm1 &form)

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -42,14 +41,13 @@ QString describeCurve(const QList<QPointF> &points)
 
 }
 
-QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
+QString describeChart(bool deviationChosen, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes)
 {
     QStringList sentences{deviationChosen ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
                                           : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
-    const std::array<float, 3> wavelengths = {state.lambdab, state.lambdav, state.lambdar};
     for (std::size_t i = 0; i < curves.size(); ++i)
-        sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(wavelengths[i])),
+        sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(state.lambdas[i])),
                                                              describeCurve(curves[i])));
     for (const QString &note : notes)
         sentences.append(note + QLatin1Char('.'));

@@ -13,7 +13,6 @@
 
 #include <QCoreApplication>
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -35,8 +34,7 @@ QString messageOf(const std::exception_ptr &failure)
 
 QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
 {
-    const std::array<float, 3> stored = {state.lambdab, state.lambdav, state.lambdar};
-    return wholeNumberText(stored.at(ray));
+    return wholeNumberText(state.lambdas.at(ray));
 }
 
 }

@@ -149,8 +149,9 @@ diagrams::RayDiagramControls TForm1::diagramControls(const RayTab &tab) const
 chart::SweepControls TForm1::sweepControls() const
 {
     const RayTab &tab = reflectionTab();
-    return {*tab.lineDensity, {tab.wavelengths[0], tab.wavelengths[1], tab.wavelengths[2]}, *tab.deviation,
-            *tab.order, *m_chartTab.chart, m_chartTab.series};
+    optics::PerRay<const widgets::TEdit *> wavelengths;
+    std::copy(tab.wavelengths.begin(), tab.wavelengths.end(), wavelengths.begin());
+    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order, *m_chartTab.chart, m_chartTab.series};
 }
 
 void TForm1::drawDiagram(const RayTab &tab)

@@ -46,7 +46,7 @@ class RayWorkingView;
 
 // One ray tab: the controls that make it up, named once for the handlers
 // and the tests, and what sets its diagram and its picture apart. Wavelength
-// fields and labels go blue, green, red.
+// fields and labels go in the rays' order.
 struct RayTab
 {
     const diagrams::RayDiagramLayout *layout;
@@ -56,12 +56,12 @@ struct RayTab
     widgets::TShape *gratingBar;
     const char *pictureName;
     widgets::TEdit *lineDensity;
-    std::array<widgets::TEdit *, 3> wavelengths;
+    optics::PerRay<widgets::TEdit *> wavelengths;
     widgets::TEdit *incidence;
     widgets::TUpDown *spin;
     widgets::TButton *calc;
     widgets::TLabel *incidentLabel;
-    std::array<widgets::TLabel *, 3> rayLabels;
+    optics::PerRay<widgets::TLabel *> rayLabels;
     widgets::TRadioButton *deviation;
     widgets::TRadioButton *diffraction;
     // The diffraction order and the other orders beside it, kept as one
@@ -72,25 +72,30 @@ struct RayTab
     RayWorkingView *working;
 
     // In the order a diagram parses them.
-    std::array<widgets::TEdit *, 5> fields() const
+    std::vector<widgets::TEdit *> fields() const
     {
-        return {lineDensity, wavelengths[0], wavelengths[1], wavelengths[2], incidence};
+        std::vector<widgets::TEdit *> all{lineDensity};
+        all.insert(all.end(), wavelengths.begin(), wavelengths.end());
+        all.push_back(incidence);
+        return all;
     }
 
     // In the order a tab copies them to the other.
-    std::array<widgets::TEdit *, 4> copiedFields() const
+    std::vector<widgets::TEdit *> copiedFields() const
     {
-        return {wavelengths[0], wavelengths[1], wavelengths[2], lineDensity};
+        std::vector<widgets::TEdit *> copied(wavelengths.begin(), wavelengths.end());
+        copied.push_back(lineDensity);
+        return copied;
     }
 };
 
-// The chart tab: the chart, and its series blue, green, red, the order every
-// computation and table takes them in.
+// The chart tab: the chart, and its series in the rays' order, the order
+// every computation and table takes them in.
 struct ChartTab
 {
     widgets::TTabSheet *page;
     widgets::TChart *chart;
-    std::array<widgets::TLineSeries *, 3> series;
+    optics::PerRay<widgets::TLineSeries *> series;
     const char *pictureName;
 };
 

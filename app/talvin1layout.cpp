@@ -5,6 +5,8 @@
 #include "makeraddress.h"
 #include "ouvrelien.h"
 
+#include "diagrams/raytable.h"
+
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
@@ -136,19 +138,6 @@ QString densityCaption()
     return TForm1::tr("Talvin: traits/mm");
 }
 
-// The wavelength fields' colours and spoken names, blue, green, red.
-struct WavelengthField
-{
-    const char *text;
-    TColor colour;
-    const char *spokenColour;
-};
-constexpr std::array<WavelengthField, 3> wavelengthFields = {{
-    {"450", clAqua, QT_TRANSLATE_NOOP("TForm1", " : bleu")},
-    {"550", clLime, QT_TRANSLATE_NOOP("TForm1", " : vert")},
-    {"700", clRed, QT_TRANSLATE_NOOP("TForm1", " : rouge")},
-}};
-
 }
 
 // A control of a parameter box: the window's member it is, its name and place.
@@ -170,7 +159,7 @@ struct ParameterBoxLayout
     Placed<TLabel> densityCaption;
     Placed<TImage> logo; // no member on a box without one
     Placed<TEdit> incidence;
-    std::array<Placed<TEdit>, 3> wavelengths;
+    optics::PerRay<Placed<TEdit>> wavelengths;
     Placed<TEdit> density;
     Placed<TUpDown> spin;
     Placed<TRadioButton> deviation;
@@ -354,12 +343,13 @@ std::vector<QWidget *> TForm1::buildParameterBox(TTabSheet *page, const Paramete
     };
     TEdit *incidence = field(layout.incidence, QStringLiteral("0"), QStringLiteral("alpha"));
     std::vector<QWidget *> chain = {incidence};
-    for (std::size_t i = 0; i < wavelengthFields.size(); ++i) {
-        const WavelengthField &shown = wavelengthFields[i];
-        const Placed<TEdit> &placed = layout.wavelengths[i];
-        chain.push_back(this->*placed.member = edit(box, placed.name, placed.geometry, QString::fromLatin1(shown.text),
+    for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
+        const diagrams::RayKind &shown = diagrams::rayTable[ray];
+        const Placed<TEdit> &placed = layout.wavelengths[ray];
+        chain.push_back(this->*placed.member = edit(box, placed.name, placed.geometry,
+                                                    QString::fromLatin1(shown.wavelength),
                                                     wavelengthsCaption() + tr(shown.spokenColour),
-                                                    shown.colour));
+                                                    shown.fieldColour));
     }
     const auto calc = [&]() {
         chain.push_back(this->*layout.calc.member = button(box, layout.calc.name, layout.calc.geometry,

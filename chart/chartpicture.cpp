@@ -12,12 +12,14 @@
 
 namespace chart {
 
-pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
                                   const QString &name)
 {
     const auto table = [&shown, series]() {
-        return pointsTable(shown.bottomAxis()->titleText(), shown.leftAxisTitle(),
-                           {&series[0]->points(), &series[1]->points(), &series[2]->points()},
+        optics::PerRay<const QList<QPointF> *> curves;
+        for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
+            curves[ray] = &series[ray]->points();
+        return pointsTable(shown.bottomAxis()->titleText(), shown.leftAxisTitle(), curves,
                            widgets::TApplication::instance().decimalSeparator())
             .toUtf8();
     };

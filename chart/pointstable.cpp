@@ -3,6 +3,8 @@
 
 #include "incidencesweep.h"
 
+#include "diagrams/raytable.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -33,18 +35,17 @@ QString cellAt(const QList<QPointF> &points, int incidence, const QString &decim
 }
 
 QString pointsTable(const QString &incidenceTitle, const QString &quantityTitle,
-                    const std::array<const QList<QPointF> *, 3> &blueGreenRed, const QString &decimalSeparator)
+                    const optics::PerRay<const QList<QPointF> *> &curves, const QString &decimalSeparator)
 {
     const QString fieldSeparator = decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     QStringList header{incidenceTitle};
-    for (const char *colour : {QT_TRANSLATE_NOOP("PointsTable", "bleu"), QT_TRANSLATE_NOOP("PointsTable", "vert"),
-                               QT_TRANSLATE_NOOP("PointsTable", "rouge")})
+    for (const diagrams::RayKind &ray : diagrams::rayTable)
         header << QCoreApplication::translate("PointsTable", "%1 %2 (°)")
-                      .arg(quantityTitle, QCoreApplication::translate("PointsTable", colour));
+                      .arg(quantityTitle, QCoreApplication::translate("PointsTable", ray.columnName));
     QString table = header.join(fieldSeparator) + QLatin1Char('\n');
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         QStringList row{QString::number(incidence)};
-        for (const QList<QPointF> *points : blueGreenRed)
+        for (const QList<QPointF> *points : curves)
             row << cellAt(*points, incidence, decimalSeparator);
         table += row.join(fieldSeparator) + QLatin1Char('\n');
     }

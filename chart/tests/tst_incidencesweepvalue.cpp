@@ -69,7 +69,7 @@ void TestIncidenceSweepValue::curvesCoverEveryAngle()
     }
     // The state keeps the fields and the red wavelength at 90 degrees.
     QCOMPARE(state.ntraits, 1200);
-    QCOMPARE(state.lambdav, 550.0f);
+    QCOMPARE(state.lambdas[1], 550.0f);
     QCOMPARE(state.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
 }
 
@@ -91,14 +91,14 @@ void TestIncidenceSweepValue::fieldThatDoesNotParseLeavesNoCurves()
     QFETCH(QString, message);
 
     optics::CalcState state;
-    state.lambdar = -7;
+    state.lambdas[2] = -7;
     state.alpha = -7;
     const IncidenceSweep sweep =
         chart::computeIncidenceSweep({lines.toStdString(), {"450", green.toStdString(), "700"}, true}, state);
 
     QCOMPARE(failureText(sweep), message);
     QVERIFY(!sweep.curves);
-    QCOMPARE(state.lambdar, -7.0f);
+    QCOMPARE(state.lambdas[2], -7.0f);
     QCOMPARE(state.alpha, -7.0);
 }
 

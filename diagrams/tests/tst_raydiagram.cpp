@@ -184,7 +184,7 @@ void TestRayDiagram::fieldThatDoesNotParse()
                                         tab.rayLabels[2]->caption()};
 
     m_form->calculation.ntraits = -1;
-    m_form->calculation.lambdab = m_form->calculation.lambdav = m_form->calculation.lambdar = -1;
+    m_form->calculation.lambdas = {-1, -1, -1};
     m_form->calculation.alpha = m_form->calculation.sinalpha = -1;
     m_form->calculation.xinc = m_form->calculation.yinc = -1;
     setQuietly(tab.fields()[std::size_t(field)], text);
@@ -195,9 +195,9 @@ void TestRayDiagram::fieldThatDoesNotParse()
     QCOMPARE(reports.texts().front().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text));
     QCOMPARE(m_form->calculation.ntraits, field > 0 ? 1200 : -1);
-    QCOMPARE(m_form->calculation.lambdab, field > 1 ? 450.0f : -1.0f);
-    QCOMPARE(m_form->calculation.lambdav, field > 2 ? 550.0f : -1.0f);
-    QCOMPARE(m_form->calculation.lambdar, field > 3 ? 700.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdas[0], field > 1 ? 450.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdas[1], field > 2 ? 550.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdas[2], field > 3 ? 700.0f : -1.0f);
     QCOMPARE(m_form->calculation.alpha, -1.0);
     QCOMPARE(m_form->calculation.sinalpha, -1.0);
     QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), QPoint(-1, -1));

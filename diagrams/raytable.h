@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "optics/rays.h"
+// The colour names only: the table needs no control.
+#include "widgets/tcolor.h"
+
+#include <QtGlobal>
+
+namespace diagrams {
+
+// One ray as every part of the program names and draws it. The texts are
+// translated under the context of the file that shows them.
+struct RayKind
+{
+    // The wavelength field's text at start, in nanometres.
+    const char *wavelength;
+    // The ray, its label and its curve on the chart.
+    widgets::TColor colour;
+    // The wavelength field's background.
+    widgets::TColor fieldColour;
+    // Where the ray's label stands before the first diagram.
+    int labelLeft;
+    int labelTop;
+    const char *colourName;            // RayNames: "Bleu"
+    const char *spokenColour;          // TForm1: after the wavelengths' caption
+    const char *wavelengthDescription; // AccessibleNames
+    const char *wavelengthFieldName;   // Failures: the field that does not parse
+    const char *rayName;               // Failures: the ray without a solution
+    const char *columnName;            // PointsTable: the chart's table
+};
+
+// The rays, in the order of optics::PerRay: one row each.
+inline constexpr optics::PerRay<RayKind> rayTable = {{
+    {"450", widgets::clBlue, widgets::clAqua, 491, 38, QT_TRANSLATE_NOOP("RayNames", "Bleu"),
+     QT_TRANSLATE_NOOP("TForm1", " : bleu"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres"),
+     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon bleu"), QT_TRANSLATE_NOOP("Failures", "Rayon bleu"),
+     QT_TRANSLATE_NOOP("PointsTable", "bleu")},
+    {"550", widgets::clGreen, widgets::clLime, 464, 27, QT_TRANSLATE_NOOP("RayNames", "Vert"),
+     QT_TRANSLATE_NOOP("TForm1", " : vert"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon vert, en nanomètres"),
+     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon vert"), QT_TRANSLATE_NOOP("Failures", "Rayon vert"),
+     QT_TRANSLATE_NOOP("PointsTable", "vert")},
+    {"700", widgets::clRed, widgets::clRed, 508, 55, QT_TRANSLATE_NOOP("RayNames", "Rouge"),
+     QT_TRANSLATE_NOOP("TForm1", " : rouge"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres"),
+     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"), QT_TRANSLATE_NOOP("Failures", "Rayon rouge"),
+     QT_TRANSLATE_NOOP("PointsTable", "rouge")},
+}};
+
+}
