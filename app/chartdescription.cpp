@@ -41,10 +41,10 @@ QString describeCurve(const QList<QPointF> &points)
 
 }
 
-QString describeChart(bool deviationChosen, const optics::PerRay<QList<QPointF>> &curves,
+QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes)
 {
-    QStringList sentences{deviationChosen ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
+    QStringList sentences{quantity == optics::Quantity::Deviation ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
                                           : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
     for (std::size_t i = 0; i < curves.size(); ++i)
         sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(state.lambdas[i])),
@@ -61,9 +61,9 @@ void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &sta
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
     if (sweep.curves) {
-        widgets::describeGraphic(controls.chart, [curves = *sweep.curves, deviationChosen = inputs.deviationChosen,
+        widgets::describeGraphic(controls.chart, [curves = *sweep.curves, quantity = inputs.quantity,
                                                   state, notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
-            return describeChart(deviationChosen, curves, state, notes);
+            return describeChart(quantity, curves, state, notes);
         });
     }
     chart::showIncidenceSweep(sweep, controls);

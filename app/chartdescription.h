@@ -10,7 +10,7 @@
 // its first angle of incidence, at its minimum and at its last, as the
 // labels write angles, then the chart's notes of the angles without a
 // solution. The state is the one the sweep ran in.
-QString describeChart(bool deviationChosen, const optics::PerRay<QList<QPointF>> &curves,
+QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes);
 
 // The whole sweep (read, compute into the state, show), with the chart's

@@ -39,16 +39,16 @@ QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
 
 }
 
-QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationChosen, const optics::CalcState &state,
+QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity quantity, const optics::CalcState &state,
                            const QStringList &workings)
 {
     if (!diagram.incident)
         return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
     QStringList sentences{DiagramDescription::tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
-    const QString quantity = quantityName(deviationChosen);
+    const QString quantityShown = quantityName(quantity);
     for (std::size_t i = 0; i < diagram.workings.size(); ++i) {
         if (const auto &ray = diagram.diffracted[i])
-            sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
+            sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantityShown,
                                                     ray->caption));
         else if (!diagram.workings[i].betaDegrees)
             sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
@@ -69,9 +69,9 @@ void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab
     tab.working->show(diagram);
     // The working view holds this diagram for as long as the description
     // can be asked for: both follow every recompute.
-    widgets::describeGraphic(*tab.drawing, [diagram, deviationChosen = inputs.deviationChosen, state,
+    widgets::describeGraphic(*tab.drawing, [diagram, quantity = inputs.quantity, state,
                                             working = tab.working]() {
-        return describeRayDiagram(*diagram, deviationChosen, state, working->texts());
+        return describeRayDiagram(*diagram, quantity, state, working->texts());
     });
     // The labels of the wavelengths the new diagram reaches are named after
     // them, those without a ray too.

@@ -12,7 +12,7 @@ struct RayTab;
 // labels write it, or that the wavelength has no ray; then the
 // working behind each ray's angle, as written for it. The state is the one
 // the diagram was computed into.
-QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationChosen, const optics::CalcState &state,
+QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity quantity, const optics::CalcState &state,
                            const QStringList &workings);
 
 // The whole recomputation of one tab (read, compute into the state, show),

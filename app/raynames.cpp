@@ -28,8 +28,8 @@ QString wholeNumberText(double whole)
     return numbers.toString(whole, 'f', 0);
 }
 
-QString quantityName(bool deviationChosen)
+QString quantityName(optics::Quantity quantity)
 {
-    return deviationChosen ? QCoreApplication::translate("RayNames", "déviation")
+    return quantity == optics::Quantity::Deviation ? QCoreApplication::translate("RayNames", "déviation")
                            : QCoreApplication::translate("RayNames", "angle de diffraction");
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/quantity.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -22,4 +24,4 @@ QString wholeNumberText(double whole);
 
 // The name of the quantity the labels show: "déviation" or "angle de
 // diffraction".
-QString quantityName(bool deviationChosen);
+QString quantityName(optics::Quantity quantity);

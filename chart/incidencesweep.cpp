@@ -26,7 +26,7 @@ void solve(const SweepInputs &inputs, optics::CalcState &state, IncidenceSweep &
             try {
                 const float quantity = optics::solveWavelength(state, optics::GratingForm::Reflection,
                                                                state.lambdas[i], sinIncidence,
-                                                               inputs.deviationChosen, incidence, inputs.order);
+                                                               inputs.quantity, incidence, inputs.order);
                 curves[i].append(QPointF(incidence, std::fabs(quantity) < roundingZero ? 0.0f : quantity));
             } catch (const optics::InvalidOperation &) {
                 sweep.unsolved[i].append(incidence);

@@ -26,7 +26,7 @@ struct SweepInputs
 {
     std::string lineDensity;
     optics::PerRay<std::string> wavelengths;
-    bool deviationChosen = true;
+    optics::Quantity quantity = optics::Quantity::Deviation;
     // The diffraction order m of every point.
     std::int32_t order = optics::firstOrder;
 };

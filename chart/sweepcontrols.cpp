@@ -19,7 +19,7 @@ SweepInputs readSweepInputs(const SweepControls &controls)
     return {
         .lineDensity = controls.lineDensity.text().toStdString(),
         .wavelengths = wavelengths,
-        .deviationChosen = controls.deviationChosen.isChecked(),
+        .quantity = controls.deviation.isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle,
         .order = controls.order.value(),
     };
 }

@@ -19,7 +19,8 @@ struct SweepControls
 {
     const widgets::TEdit &lineDensity;
     optics::PerRay<const widgets::TEdit *> wavelengths;
-    const widgets::TRadioButton &deviationChosen;
+    // Checked for the deviation, else the diffraction angle.
+    const widgets::TRadioButton &deviation;
     const widgets::TSpinEdit &order;
     widgets::TChart &chart;
     optics::PerRay<widgets::TLineSeries *> series;

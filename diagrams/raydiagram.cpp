@@ -95,7 +95,7 @@ RayWorking workingOf(const RayDiagramLayout &layout, const RayDiagramInputs &inp
                      std::size_t colour)
 {
     return {layout.form, colour, state.lambdas[colour], state.ntraits, inputs.order, state.alpha,
-            state.sinbeta, std::nullopt, inputs.deviationChosen, std::nullopt};
+            state.sinbeta, std::nullopt, inputs.quantity, std::nullopt};
 }
 
 void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optics::CalcState &state,
@@ -129,7 +129,7 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
         std::optional<float> quantity;
         try {
             quantity = optics::solveWavelength(state, layout.form, state.lambdas[i], state.sinalpha,
-                                               inputs.deviationChosen, state.alpha, inputs.order);
+                                               inputs.quantity, state.alpha, inputs.order);
         } catch (const optics::InvalidOperation &failure) {
             for (optics::RayWithoutSolution ray : failure.rays()) {
                 ray.colour = i;

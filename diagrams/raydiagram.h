@@ -48,7 +48,7 @@ struct RayDiagramInputs
     std::string lineDensity;
     optics::PerRay<std::string> wavelengths;
     std::string incidence;
-    bool deviationChosen = true;
+    optics::Quantity quantity = optics::Quantity::Deviation;
     std::string decimalSeparator;
     // The reflection drawing area's size, which both diagrams take.
     QSize dimensions;

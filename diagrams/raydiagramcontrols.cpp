@@ -52,7 +52,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
         .lineDensity = textOf(controls.lineDensity),
         .wavelengths = wavelengths,
         .incidence = textOf(controls.incidence),
-        .deviationChosen = controls.deviationChosen.isChecked(),
+        .quantity = controls.deviation.isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle,
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
         .dimensions = controls.dimensions.designSize(),
         .xcentre = xcentre,

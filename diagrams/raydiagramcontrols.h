@@ -30,7 +30,8 @@ struct RayDiagramControls
     widgets::TEdit &incidence;
     widgets::TLabel &incidentLabel;
     optics::PerRay<widgets::TLabel *> rayLabels;
-    const widgets::TRadioButton &deviationChosen;
+    // Checked for the deviation, else the diffraction angle.
+    const widgets::TRadioButton &deviation;
     const widgets::TSpinEdit &order;
     const widgets::TCheckBox &allOrders;
     OrderOverlay &orders;

@@ -30,8 +30,8 @@ struct RayWorking
     double sinbeta;
     // Absent where sinbeta lies outside -1..1: no ray leaves in this order.
     std::optional<float> betaDegrees;
-    bool deviationChosen;
-    // What the ray's label shows: the deviation or the diffraction angle.
+    optics::Quantity chosen;
+    // What the ray's label shows: the chosen quantity's value.
     std::optional<float> quantity;
 };
 

@@ -25,7 +25,7 @@ diagrams::RayDiagram diagramOf(const TForm1 &form, const RayTab &tab)
         .wavelengths = {tab.wavelengths[0]->text().toStdString(), tab.wavelengths[1]->text().toStdString(),
                         tab.wavelengths[2]->text().toStdString()},
         .incidence = tab.incidence->text().toStdString(),
-        .deviationChosen = tab.deviation->isChecked(),
+        .quantity = tab.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle,
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
         .dimensions = form.pic->designSize(),
         .xcentre = form.xcentre,
