@@ -2,7 +2,7 @@
 #include "accessiblenames.h"
 
 #include "raynames.h"
-#include "talvin1.h"
+#include "raypage.h"
 
 #include "diagrams/raytable.h"
 
@@ -27,10 +27,10 @@ class AccessibleNames
 
 }
 
-void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &grating, const QString &drawingName)
+void nameRayTab(const RayPage &tab, const QString &drawingName)
 {
     tab.drawing->setAccessibleName(drawingName);
-    grating.setAccessibleName(AccessibleNames::tr("Réseau"));
+    tab.gratingBar->setAccessibleName(AccessibleNames::tr("Réseau"));
     tab.incidence->setAccessibleDescription(
         AccessibleNames::tr("Angle d'incidence, en degrés entiers, de %1 à %2").arg(tab.spin->min()).arg(tab.spin->max()));
     for (std::size_t i = 0; i < optics::rayCount; ++i) {
@@ -45,11 +45,11 @@ void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &gr
     tab.diffraction->setAccessibleDescription(AccessibleNames::tr("Chaque rayon est étiqueté de son angle de diffraction"));
     std::vector<QWidget *> spoken{tab.incidentLabel};
     spoken.insert(spoken.end(), tab.rayLabels.begin(), tab.rayLabels.end());
-    page.setSpokenOrder(spoken);
+    tab.page->setSpokenOrder(spoken);
 }
 
-void nameControls(const TForm1 &form)
+void nameControls(const RayPage &reflection, const RayPage &transmission)
 {
-    nameRayTab(form.reflectionTab(), *form.TabSheet1, *form.talvin, AccessibleNames::tr("Schéma du réseau en réflexion"));
-    nameRayTab(form.transmissionTab(), *form.TabSheet3, *form.Shape2, AccessibleNames::tr("Schéma du réseau en transmission"));
+    nameRayTab(reflection, AccessibleNames::tr("Schéma du réseau en réflexion"));
+    nameRayTab(transmission, AccessibleNames::tr("Schéma du réseau en transmission"));
 }

@@ -3,8 +3,7 @@
 
 #include <QString>
 
-class TForm1;
-struct RayTab;
+class RayPage;
 
 namespace widgets {
 class TShape;
@@ -15,7 +14,7 @@ class TTabSheet;
 // for: the drawing, the grating, the fields with their units, the spin
 // button, Calc and the quantity buttons; the ray labels are heard in the
 // order blue, green, red after the incident label, each by its ray.
-void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &grating, const QString &drawingName);
+void nameRayTab(const RayPage &tab, const QString &drawingName);
 
 // Both ray tabs of the window.
-void nameControls(const TForm1 &form);
+void nameControls(const RayPage &reflection, const RayPage &transmission);

@@ -3,8 +3,9 @@
 
 #include "failuremessage.h"
 #include "raynames.h"
+#include "raypage.h"
+#include "raypagerows.h"
 #include "rayworkingview.h"
-#include "talvin1.h"
 
 #include "optics/errors.h"
 #include "widgets/accessiblegraphic.h"
@@ -59,13 +60,12 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity
     return sentences.join(QLatin1Char(' '));
 }
 
-void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
-                          const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
-                          optics::CalcState &state)
+void drawDescribedDiagram(const RayPage &tab, std::int32_t xcentre, optics::CalcState &state)
 {
+    const diagrams::RayDiagramControls controls = tab.diagramControls();
     const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
     const auto diagram =
-        std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(layout, inputs, state));
+        std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(*tab.row.diagram, inputs, state));
     tab.working->show(diagram);
     // The working view holds this diagram for as long as the description
     // can be asked for: both follow every recompute.

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-struct RayTab;
+class RayPage;
 
 // What a computed diagram shows, read out for assistive technology: the
 // incidence, then each ray's colour, wavelength and labelled angle, as the
@@ -18,6 +18,4 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity
 // The whole recomputation of one tab (read, compute into the state, show),
 // with the drawing's description, the labels' names and the rays' workings
 // following the new diagram.
-void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
-                          const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
-                          optics::CalcState &state);
+void drawDescribedDiagram(const RayPage &tab, std::int32_t xcentre, optics::CalcState &state);

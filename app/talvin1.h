@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "diagrams/raydiagramcontrols.h"
+#include "raypage.h"
+
 #include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
@@ -20,74 +21,13 @@ class QMenuBar;
 class WindowZoom;
 
 namespace widgets {
-class TButton;
-class TChart;
-class TCheckBox;
-class TEdit;
-class TGroupBox;
-class TImage;
-class TLabel;
 class TLineSeries;
 class TPageControl;
-class TRadioButton;
-class TShape;
-class TSpinEdit;
-class TTabSheet;
-class TUpDown;
 }
 
 namespace pictures {
 struct PagePicture;
 }
-
-struct ParameterBoxLayout;
-struct OrderStripLayout;
-class RayWorkingView;
-
-// One ray tab: the controls that make it up, named once for the handlers
-// and the tests, and what sets its diagram and its picture apart. Wavelength
-// fields and labels go in the rays' order.
-struct RayTab
-{
-    const diagrams::RayDiagramLayout *layout;
-    widgets::TTabSheet *page;
-    widgets::TImage *drawing;
-    // Joined to the drawing in the tab's picture.
-    widgets::TShape *gratingBar;
-    const char *pictureName;
-    widgets::TEdit *lineDensity;
-    optics::PerRay<widgets::TEdit *> wavelengths;
-    widgets::TEdit *incidence;
-    widgets::TUpDown *spin;
-    widgets::TButton *calc;
-    widgets::TLabel *incidentLabel;
-    optics::PerRay<widgets::TLabel *> rayLabels;
-    widgets::TRadioButton *deviation;
-    widgets::TRadioButton *diffraction;
-    // The diffraction order and the other orders beside it, kept as one
-    // by both tabs and the chart.
-    widgets::TSpinEdit *order;
-    widgets::TCheckBox *allOrders;
-    diagrams::OrderOverlay *orders;
-    RayWorkingView *working;
-
-    // In the order a diagram parses them.
-    std::vector<widgets::TEdit *> fields() const
-    {
-        std::vector<widgets::TEdit *> all{lineDensity};
-        all.insert(all.end(), wavelengths.begin(), wavelengths.end());
-        all.push_back(incidence);
-        return all;
-    }
-
-    // In the order a tab copies them to the other.
-    std::vector<widgets::TEdit *> copiedFields() const
-    {
-        std::vector<widgets::TEdit *> copied(wavelengths.begin(), wavelengths.end());
-        copied.push_back(lineDensity);
-        return copied;
-    }
-};
 
 // The chart tab: the chart, and its series in the rays' order, the order
 // every computation and table takes them in.
@@ -109,17 +49,23 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Controls, in the layout's declaration order.
     widgets::TPageControl *PageControl1;
     widgets::TTabSheet *TabSheet1;
     widgets::TTabSheet *TabSheet2;
-    widgets::TShape *Shape1;
+    widgets::TTabSheet *TabSheet3;
+    widgets::TChart *Chart1;
+    widgets::TLineSeries *Series1;
+    widgets::TLineSeries *Series2;
+    widgets::TLineSeries *Series3;
+    QMenuBar *MainMenu1;
+    WindowZoom *Zoom;
+
+    // The ray pages' controls under the names the window has always given
+    // them, which are also their object names.
     widgets::TImage *pic;
     widgets::TShape *talvin;
     widgets::TGroupBox *GroupBox1;
-    widgets::TLabel *Label1;
     widgets::TLabel *Label3;
-    widgets::TLabel *Label4;
     widgets::TEdit *alphatxt;
     widgets::TEdit *lambb;
     widgets::TEdit *lambv;
@@ -133,15 +79,10 @@ public:
     widgets::TLabel *etikrouge;
     widgets::TLabel *etikbleu;
     widgets::TLabel *etikincident;
-    widgets::TChart *Chart1;
-    widgets::TLineSeries *Series1;
-    widgets::TLineSeries *Series2;
-    widgets::TLineSeries *Series3;
-    widgets::TTabSheet *TabSheet3;
+    widgets::TImage *Image1;
+    widgets::TSpinEdit *ordre;
+    widgets::TCheckBox *tousordres;
     widgets::TGroupBox *GroupBox2;
-    widgets::TLabel *Label2;
-    widgets::TLabel *Label5;
-    widgets::TLabel *Label6;
     widgets::TEdit *alpha2txt;
     widgets::TEdit *lambb2;
     widgets::TEdit *lambv2;
@@ -154,48 +95,30 @@ public:
     widgets::TImage *pic2;
     widgets::TShape *Shape2;
     widgets::TLabel *etikincident2;
-    widgets::TLabel *etikvert2;
     widgets::TLabel *etikbleu2;
-    widgets::TLabel *etikrouge2;
-    widgets::TImage *Image1;
-    // The order strip below each parameter box.
-    widgets::TSpinEdit *ordre;
-    widgets::TCheckBox *tousordres;
     widgets::TSpinEdit *ordre2;
     widgets::TCheckBox *tousordres2;
-    QMenuBar *MainMenu1;
-    WindowZoom *Zoom;
 
-    // Handlers.
+    // Handlers. A ray page's own run on the page; these are the window's,
+    // and the names its pages' handlers have always been called by.
     void FormCreate(QObject *Sender);
     void comcalcclick(QObject *Sender);
     void oncalcclick2(QObject *Sender);
     void graphique();
-    void optdevClick(QObject *Sender);
-    void onoptdispclick(QObject *Sender);
-    void onoptdev2click(QObject *Sender);
-    void onoptdisp2click(QObject *Sender);
-    void onKeyPress(QObject *Sender, QChar &Key);
     void onlambexit(QObject *Sender);
     void onlambbexit(QObject *Sender);
     void ontextchange(QObject *Sender);
-    void onalpha2change(QObject *Sender);
-    void onupdownchangeex(QObject *Sender, bool &AllowChange, short NewValue, widgets::TUpDownDirection Direction);
     void onpicmove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void onmirlakclick(QObject *Sender);
     void oncopypicture(QObject *Sender);
     void onsavepicture(QObject *Sender);
     void onprintpicture(QObject *Sender);
-    void onordrechange(QObject *Sender);
-    void onordre2change(QObject *Sender);
-    void ontousordresclick(QObject *Sender);
-    void ontousordres2click(QObject *Sender);
     void oncopyworking(QObject *Sender);
     void onprintpreview(QObject *Sender);
     void onexportpoints(QObject *Sender);
 
-    const RayTab &reflectionTab() const { return m_rayTabs[0]; }
-    const RayTab &transmissionTab() const { return m_rayTabs[1]; }
+    const RayPage &reflectionTab() const { return *m_rayPages[0]; }
+    const RayPage &transmissionTab() const { return *m_rayPages[1]; }
     const ChartTab &chartTab() const { return m_chartTab; }
 
     // What every computation of this window works in, handed to each.
@@ -205,37 +128,25 @@ public:
 
 private:
     void buildLayout();
-    void buildReflectionTab();
     void buildChartTab();
-    void buildTransmissionTab();
-    std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
-    std::vector<QWidget *> buildOrderStrip(widgets::TTabSheet *page, const OrderStripLayout &layout);
-    void prepareOrders();
-    void nameTabs();
+    void nameAliases();
+    void linkPages();
     void wireEvents();
     void wirePictureExport();
     void buildMainMenu();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
 
-    void drawDiagram(const RayTab &tab);
-    void chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button);
-    void chooseOrder(std::size_t tab);
-    void chooseAllOrders(std::size_t tab);
     void titleChart();
-    // The sweep, a field that does not parse leaving the chart as it was.
-    void sweepChart();
-    // The tab whose drawing asks, or the shown one; none from the chart.
-    const RayTab *rayTabOf(QObject *Sender) const;
-    diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
+    // The ray page whose drawing asks, or the shown one; none from the chart.
+    const RayPage *rayTabOf(QObject *Sender) const;
     chart::SweepControls sweepControls() const;
     // The picture of the control that asks, or of the shown page.
     pictures::PagePicture pictureOf(QObject *Sender) const;
 
     // Reflection, then transmission.
-    std::array<RayTab, 2> m_rayTabs;
+    std::array<std::unique_ptr<RayPage>, 2> m_rayPages;
     ChartTab m_chartTab;
-    std::array<std::unique_ptr<diagrams::OrderOverlay>, 2> m_orderOverlays;
     // The chart's title in the first order.
     QString m_chartTitle;
 };

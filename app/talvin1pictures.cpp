@@ -4,6 +4,7 @@
 #include "talvin1.h"
 
 #include "appsettings.h"
+#include "raypagerows.h"
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
@@ -26,8 +27,8 @@ void TForm1::wirePictureExport()
                                      notify(&TForm1::onprintpicture), nullptr};
     pictures::TPictureMenu rayMenu = menu;
     rayMenu.OnCopyWorking = notify(&TForm1::oncopyworking);
-    for (const RayTab &tab : m_rayTabs)
-        tab.drawing->PictureMenu = rayMenu;
+    for (const auto &tab : m_rayPages)
+        tab->drawing->PictureMenu = rayMenu;
     m_chartTab.chart->PictureMenu = menu;
 }
 
@@ -36,11 +37,11 @@ pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
     const bool fromControl =
-        Sender == m_chartTab.chart || std::any_of(m_rayTabs.begin(), m_rayTabs.end(),
-                                                  [Sender](const RayTab &tab) { return Sender == tab.drawing; });
-    for (const RayTab &tab : m_rayTabs) {
-        if (fromControl ? Sender == tab.drawing : shown == tab.page)
-            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.pictureName));
+        Sender == m_chartTab.chart || std::any_of(m_rayPages.begin(), m_rayPages.end(),
+                                                  [Sender](const auto &tab) { return Sender == tab->drawing; });
+    for (const auto &tab : m_rayPages) {
+        if (fromControl ? Sender == tab->drawing : shown == tab->page)
+            return diagrams::diagramPicture(*tab->drawing, *tab->gratingBar, tr(tab->row.pictureName));
     }
     const auto &[blue, green, red] = m_chartTab.series;
     return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, tr(m_chartTab.pictureName));

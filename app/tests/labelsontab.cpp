@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labelsontab.h"
 
+#include "app/raypagerows.h"
+
 #include "diagrams/orderoverlay.h"
 #include "diagrams/raydiagram.h"
 
@@ -18,7 +20,7 @@
 
 namespace {
 
-diagrams::RayDiagram diagramOf(const TForm1 &form, const RayTab &tab)
+diagrams::RayDiagram diagramOf(const TForm1 &form, const RayPage &tab)
 {
     const diagrams::RayDiagramInputs inputs = {
         .lineDensity = tab.lineDensity->text().toStdString(),
@@ -33,7 +35,7 @@ diagrams::RayDiagram diagramOf(const TForm1 &form, const RayTab &tab)
         .allOrders = tab.allOrders->isChecked(),
     };
     optics::CalcState state;
-    return diagrams::computeRayDiagram(*tab.layout, inputs, state);
+    return diagrams::computeRayDiagram(*tab.row.diagram, inputs, state);
 }
 
 checks::LabelShown shownAs(const QString &name, const widgets::TLabel &label, QPoint computed)
@@ -48,12 +50,12 @@ const std::array<QString, 3> rayNames = {QStringLiteral("blue"), QStringLiteral(
 
 }
 
-QRect labelArea(const RayTab &tab)
+QRect labelArea(const RayPage &tab)
 {
     return QRect(QPoint(0, 0), tab.drawing->designSize());
 }
 
-QString labelsMisplacedOnTab(const TForm1 &form, const RayTab &tab)
+QString labelsMisplacedOnTab(const TForm1 &form, const RayPage &tab)
 {
     const diagrams::RayDiagram diagram = diagramOf(form, tab);
     const std::vector<const widgets::TLabel *> marks = tab.orders->marks();

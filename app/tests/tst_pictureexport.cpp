@@ -167,7 +167,7 @@ void TestPictureExport::pictureRectangles()
 
 QString TestPictureExport::labelCaption(const QString &which, int index) const
 {
-    const RayTab tab = which == QLatin1String("reflection") ? m_form->reflectionTab() : m_form->transmissionTab();
+    const RayPage &tab = which == QLatin1String("reflection") ? m_form->reflectionTab() : m_form->transmissionTab();
     return index == 0 ? tab.incidentLabel->caption() : tab.rayLabels[std::size_t(index - 1)]->caption();
 }
 

@@ -156,7 +156,7 @@ private Q_SLOTS:
     void pointsExportSharesThePlace();
 
 private:
-    const RayTab &tab(const QString &which) const;
+    const RayPage &tab(const QString &which) const;
     QWidget *pictureControl(const QString &which) const;
     pictures::PagePicture diagramOf(const QString &which) const;
     pictures::PagePicture pictureOf(const QString &which) const;
@@ -195,7 +195,7 @@ void TestPictureExtent::cleanup()
     QGuiApplication::clipboard()->clear();
 }
 
-const RayTab &TestPictureExtent::tab(const QString &which) const
+const RayPage &TestPictureExtent::tab(const QString &which) const
 {
     return which == QLatin1String("reflection") ? m_form->reflectionTab() : m_form->transmissionTab();
 }
