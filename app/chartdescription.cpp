@@ -3,11 +3,8 @@
 
 #include "raynames.h"
 
-#include "chart/unsolvednotes.h"
 #include "optics/angletext.h"
-#include "widgets/accessiblegraphic.h"
 #include "widgets/tapplication.h"
-#include "widgets/tchart.h"
 
 #include <QCoreApplication>
 
@@ -52,19 +49,4 @@ QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPoi
     for (const QString &note : notes)
         sentences.append(note + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
-}
-
-void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &state)
-{
-    const chart::SweepInputs inputs = chart::readSweepInputs(controls);
-    const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
-    // A field that does not parse leaves the curves, and what is said of
-    // them, as they were.
-    if (sweep.curves) {
-        widgets::describeGraphic(controls.chart, [curves = *sweep.curves, quantity = inputs.quantity,
-                                                  state, notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
-            return describeChart(quantity, curves, state, notes);
-        });
-    }
-    chart::showIncidenceSweep(sweep, controls);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart/sweepcontrols.h"
+#include "chart/incidencesweep.h"
 
 #include <QStringList>
 
@@ -12,7 +12,3 @@
 // solution. The state is the one the sweep ran in.
 QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes);
-
-// The whole sweep (read, compute into the state, show), with the chart's
-// description following the curves. A field that does not parse leaves both as they were.
-void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &state);

@@ -3,18 +3,10 @@
 
 #include "failuremessage.h"
 #include "raynames.h"
-#include "raypage.h"
-#include "raypagerows.h"
-#include "rayworkingview.h"
 
 #include "optics/errors.h"
-#include "widgets/accessiblegraphic.h"
-#include "widgets/timage.h"
-#include "widgets/tlabel.h"
 
 #include <QCoreApplication>
-
-#include <memory>
 
 namespace {
 
@@ -58,24 +50,4 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity
     for (const QString &working : workings)
         sentences.append(working + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
-}
-
-void drawDescribedDiagram(const RayPage &tab, std::int32_t xcentre, optics::CalcState &state)
-{
-    const diagrams::RayDiagramControls controls = tab.diagramControls();
-    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
-    const auto diagram =
-        std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(*tab.row.diagram, inputs, state));
-    tab.working->show(diagram);
-    // The working view holds this diagram for as long as the description
-    // can be asked for: both follow every recompute.
-    widgets::describeGraphic(*tab.drawing, [diagram, quantity = inputs.quantity, state,
-                                            working = tab.working]() {
-        return describeRayDiagram(*diagram, quantity, state, working->texts());
-    });
-    // The labels of the wavelengths the new diagram reaches are named after
-    // them, those without a ray too.
-    for (std::size_t i = 0; i < diagram->workings.size(); ++i)
-        tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wavelengthOf(state, i)));
-    diagrams::showRayDiagram(*diagram, controls);
 }

@@ -3,7 +3,7 @@
 // what the page's row says.
 #include "raypage.h"
 
-#include "diagramdescription.h"
+#include "recompute.h"
 #include "keyfilter.h"
 #include "raypagerows.h"
 
@@ -100,7 +100,7 @@ diagrams::RayDiagramControls RayPage::diagramControls() const
 
 void RayPage::draw() const
 {
-    drawDescribedDiagram(*this, m_xcentre, m_state);
+    recomputeDiagram(*this, m_xcentre, m_state);
 }
 
 // The chart reads the fields of the page that feeds it, and follows them

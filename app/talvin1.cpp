@@ -2,10 +2,10 @@
 #include "talvin1.h"
 
 #include "accessiblenames.h"
-#include "chartdescription.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
 #include "raypagerows.h"
+#include "recompute.h"
 
 #include "widgets/tapplication.h"
 #include "widgets/tbitmap.h"
@@ -128,7 +128,7 @@ void TForm1::oncalcclick2(QObject *)
 
 void TForm1::graphique()
 {
-    sweepDescribed(sweepControls(), calculation);
+    recomputeSweep(sweepControls(), calculation);
     titleChart();
 }
 
