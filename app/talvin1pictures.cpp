@@ -17,6 +17,7 @@
 #include "widgets/tshape.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 void TForm1::wirePictureExport()
 {
@@ -32,7 +33,9 @@ void TForm1::wirePictureExport()
     m_chartTab.chart->PictureMenu = menu;
 }
 
-// The ray tabs and, beside them, the chart tab are the table of pictures.
+// The ray tabs and, beside them, the chart tab are the table of pictures. A
+// page that is none of them has no picture, and says so: no other page's is
+// copied, saved or printed in its place.
 pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
@@ -43,8 +46,12 @@ pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
         if (fromControl ? Sender == tab->drawing : shown == tab->page)
             return diagrams::diagramPicture(*tab->drawing, *tab->gratingBar, tr(tab->row.pictureName));
     }
-    const auto &[blue, green, red] = m_chartTab.series;
-    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, tr(m_chartTab.pictureName));
+    if (fromControl || shown == m_chartTab.page) {
+        optics::PerRay<const widgets::TLineSeries *> series;
+        std::copy(m_chartTab.series.begin(), m_chartTab.series.end(), series.begin());
+        return chart::chartPicture(*m_chartTab.chart, series, tr(m_chartTab.pictureName));
+    }
+    throw std::runtime_error(tr("Cette page n'a pas d'image.").toStdString());
 }
 
 void TForm1::oncopypicture(QObject *Sender)
