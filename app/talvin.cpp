@@ -2,6 +2,7 @@
 #include "appsettings.h"
 #include "commandline.h"
 #include "languages.h"
+#include "largeblocks.h"
 #include "startup.h"
 #include "talvin1.h"
 #include "windowplacement.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char *argv[])
 {
+    returnLargeBlocksWhenFreed();
     if (const std::optional<int> stop = readCommandLine(argc, argv))
         return *stop;
     QApplication qtApplication(argc, argv);
