@@ -106,14 +106,14 @@ bool WindowZoom::followsItsScreen() const
     return m_fullScreen || m_window->isMaximized();
 }
 
-// A window already at its screen's size zooms no further: nothing would be
-// seen of the steps above.
+// A window the zoom already gave its screen's size zooms no further, as
+// nothing would be seen of the steps above: it is given that size again.
 void WindowZoom::zoomIn()
 {
     if (followsItsScreen())
         setFitPercent(std::min(stepAbove(m_fitPercent), 100));
-    else if (!isCapped())
-        choosePercent(stepAbove(m_percent));
+    else
+        choosePercent(isCapped() ? m_percent : stepAbove(m_percent));
 }
 
 void WindowZoom::zoomOut()
