@@ -6,6 +6,7 @@
 #include "aboutbox.h"
 #include "appsettings.h"
 #include "manualwindow.h"
+#include "windowplacement.h"
 #include "windowzoom.h"
 
 #include "pictures/pagepicture.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolButton>
 
@@ -122,6 +124,11 @@ void TForm1::onprintpreview(QObject *Sender)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(picture.name);
     QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    // Within the screen, the whole page in view.
+    openWithin(&preview, QSize(800, 900));
+    if (auto *pages = preview.findChild<QPrintPreviewWidget *>())
+        pages->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&picture](QPrinter *shown) {
         widgets::TApplication::instance().runReported([&]() { pictures::printPicture(picture, *shown); });
     });
