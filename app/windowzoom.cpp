@@ -78,11 +78,8 @@ void WindowZoom::resizeWindow()
 {
     m_zoomedSize = QSize(zoom::scaled(m_content.width(), factor()),
                          zoom::scaled(m_content.height(), factor()) + menuHeight());
-    m_givenSize = m_zoomedSize;
     const bool shown = m_window->isVisible();
-    if (shown && m_percent > 100)
-        m_givenSize = m_givenSize.boundedTo(available());
-    m_window->resize(m_givenSize);
+    m_window->resize(shown && m_percent > 100 ? m_zoomedSize.boundedTo(available()) : m_zoomedSize);
     fitContent();
     if (shown) {
         const QRect frame = m_window->frameGeometry();
@@ -96,24 +93,17 @@ QSize WindowZoom::available() const
     return m_window->screen()->availableGeometry().size() - frame;
 }
 
-bool WindowZoom::isCapped() const
-{
-    return m_givenSize != m_zoomedSize;
-}
-
 bool WindowZoom::followsItsScreen() const
 {
     return m_fullScreen || m_window->isMaximized();
 }
 
-// A window the zoom already gave its screen's size zooms no further, as
-// nothing would be seen of the steps above: it is given that size again.
 void WindowZoom::zoomIn()
 {
     if (followsItsScreen())
         setFitPercent(std::min(stepAbove(m_fitPercent), 100));
     else
-        choosePercent(isCapped() ? m_percent : stepAbove(m_percent));
+        choosePercent(stepAbove(m_percent));
 }
 
 void WindowZoom::zoomOut()

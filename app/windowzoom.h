@@ -59,7 +59,6 @@ private:
     void setFitPercent(int percent);
     void fitContent();
     void resizeWindow();
-    bool isCapped() const;
     bool followsItsScreen() const;
     QSize available() const;
     void placeContent();
@@ -70,10 +69,10 @@ private:
     std::vector<QWidget *> m_pages;
     QSize m_content;
     QRect m_normalGeometry;
-    // The window's size at its zoom, and the one the zoom last gave it, no
-    // larger than its screen: any other is the user's or the screen's.
+    // The window's size at its zoom: the window shows the zoom exactly at
+    // that size, and fits the content into any other, the user's, its
+    // screen's or the one the zoom gives it where the screen is smaller.
     QSize m_zoomedSize;
-    QSize m_givenSize;
     int m_percent = 100;
     bool m_chosen = false;
     // The content's size maximised and in full screen, in percent of the

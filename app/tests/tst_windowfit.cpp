@@ -109,8 +109,8 @@ void TestWindowFit::resizedWindowFitsThePage()
 }
 
 // 250 % would be 1940 x 1212: the window stops at the screen's size, the page
-// fitted inside it, and the keys zoom no further; Ctrl+0 gives back the
-// 100 % window, pixel for pixel.
+// fitted inside it, and so at the steps above; Ctrl+0 gives back the 100 %
+// window, pixel for pixel.
 void TestWindowFit::zoomStopsAtTheScreen()
 {
     const QImage actual = m_form->grab().toImage();
@@ -126,8 +126,12 @@ void TestWindowFit::zoomStopsAtTheScreen()
     QVERIFY(m_form->Zoom->factor() < 2.5);
     const QString wrong = misfit();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const QRect capped = m_form->geometry();
+    const qreal fit = m_form->Zoom->factor();
     m_form->Zoom->zoomIn();
-    QCOMPARE(m_form->Zoom->percent(), 250);
+    QCOMPARE(m_form->Zoom->percent(), 300);
+    QCOMPARE(m_form->geometry(), capped);
+    QCOMPARE(m_form->Zoom->factor(), fit);
     m_form->Zoom->actualSize();
     QCOMPARE(m_form->size(), actualSize);
     QCOMPARE(m_form->Zoom->factor(), 1.0);
