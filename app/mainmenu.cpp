@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QToolButton>
 
@@ -125,10 +124,9 @@ void TForm1::onprintpreview(QObject *Sender)
     printer.setDocName(picture.name);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printPreview"));
-    // Within the screen, the whole page in view.
+    // Sized within the screen: the preview fits the whole page into what it
+    // is given, which by itself is a strip a hundred pixels high.
     openWithin(&preview, QSize(800, 900));
-    if (auto *pages = preview.findChild<QPrintPreviewWidget *>())
-        pages->setZoomMode(QPrintPreviewWidget::FitInView);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&picture](QPrinter *shown) {
         widgets::TApplication::instance().runReported([&]() { pictures::printPicture(picture, *shown); });
     });

@@ -97,6 +97,9 @@ void TestSmallScreen::previewShowsTheWholePageWithinTheScreen()
     QVERIFY2(page.width() <= view.width() && page.height() <= view.height(),
              qPrintable(QStringLiteral("page %1 x %2 in %3 x %4").arg(page.width()).arg(page.height()).arg(view.width()).arg(view.height())));
     QVERIFY(page.height() > 0.7 * view.height() || page.width() > 0.7 * view.width());
+    // Large enough to be read: the screen's height, less the frame and the
+    // preview's tool bar.
+    QVERIFY2(frame.height() >= 550 && page.height() >= 400, qPrintable(QString::number(page.height())));
 }
 
 TALVIN_GUI_TEST_MAIN(TestSmallScreen)
