@@ -264,7 +264,7 @@ void fullScreenResize(benchmark::State &state)
     }
     state.SetLabel("1920 x 1080, 1280 x 720");
     form->hide();
-    form->resize(776, 470 + form->MainMenu1->height());
+    form->Zoom->setPercent(100);
     form->PageControl1->setActivePage(form->TabSheet2);
 }
 BENCHMARK(fullScreenResize);

@@ -64,14 +64,19 @@ QString TestWindowFit::misfit() const
         return QStringLiteral("page %1 not centred in %2").arg(shown(page), shown(below));
     if (page.width() < below.width() - 2 && page.height() < below.height() - 2)
         return QStringLiteral("page %1 smaller than its fit in %2").arg(shown(page), shown(below));
-    // Everything shown on the page lies inside the window: the drawing, its
-    // labels, the parameter box and the order strip.
-    for (const QWidget *control : m_form->TabSheet1->findChildren<QWidget *>()) {
-        if (!control->isVisible())
-            continue;
-        const QRect onWindow(control->mapTo(m_form.get(), QPoint(0, 0)), control->size());
-        if (!below.contains(onWindow))
-            return QStringLiteral("%1 at %2 outside %3").arg(control->objectName(), shown(onWindow), shown(below));
+    // Everything each page shows lies inside the window: the drawing, its
+    // labels, the parameter box, the order strip, the chart.
+    for (const QWidget *sheet : {m_form->TabSheet1, m_form->TabSheet2, m_form->TabSheet3}) {
+        const QRect sheetOnWindow(sheet->mapTo(m_form.get(), QPoint(0, 0)), sheet->size());
+        for (const QWidget *control : sheet->findChildren<QWidget *>()) {
+            // The window's own controls, not the parts a control lays out
+            // inside itself when shown.
+            if (!control->isVisibleTo(sheet) || control->objectName().isEmpty())
+                continue;
+            const QRect onWindow(sheetOnWindow.topLeft() + control->mapTo(sheet, QPoint(0, 0)), control->size());
+            if (!below.contains(onWindow))
+                return QStringLiteral("%1 at %2 outside %3").arg(control->objectName(), shown(onWindow), shown(below));
+        }
     }
     return {};
 }
@@ -93,6 +98,7 @@ void TestWindowFit::resizedWindowFitsThePage()
     QFETCH(int, zoom);
     const QSize available = m_form->screen()->availableGeometry().size();
     m_form->Zoom->setPercent(zoom);
+    QVERIFY(QRect(QPoint(0, 0), available).contains(QRect(QPoint(0, 0), m_form->frameGeometry().size())));
     m_form->resize(window);
     QCOMPARE(m_form->size(), window);
     QCOMPARE(m_form->Zoom->percent(), zoom);
