@@ -91,7 +91,7 @@ void TestWindowFit::resizedWindowFitsThePage_data()
 }
 
 // The user's size is kept whatever the zoom was; a zoom step then sizes the
-// window to that step, within the screen.
+// window to that step, within the screen, and Ctrl+0 to its 100 % size.
 void TestWindowFit::resizedWindowFitsThePage()
 {
     QFETCH(QSize, window);
@@ -112,6 +112,9 @@ void TestWindowFit::resizedWindowFitsThePage()
             && m_form->frameGeometry().height() <= available.height());
     wrong = misfit();
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    m_form->Zoom->actualSize();
+    QCOMPARE(m_form->PageControl1->geometry(), QRect(QPoint(0, m_form->MainMenu1->height()), content));
+    QCOMPARE(m_form->size(), content + QSize(0, m_form->MainMenu1->height()));
 }
 
 // 250 % would be 1940 x 1212: the window stops at the screen's size, the page
