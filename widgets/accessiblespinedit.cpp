@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessiblespinedit.h"
+
+#include "tspinedit.h"
+
+#include <QPointer>
+
+namespace widgets {
+
+AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit *spin)
+    : QAccessibleWidget(spin, QAccessible::SpinBox)
+{
+}
+
+TSpinEdit *AccessibleSpinEdit::spin() const
+{
+    return static_cast<TSpinEdit *>(widget());
+}
+
+void *AccessibleSpinEdit::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::ValueInterface)
+        return static_cast<QAccessibleValueInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleSpinEdit::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value)
+        return spin()->text();
+    return QAccessibleWidget::text(t);
+}
+
+QVariant AccessibleSpinEdit::currentValue() const
+{
+    return spin()->value();
+}
+
+void AccessibleSpinEdit::setCurrentValue(const QVariant &value)
+{
+    const int target = value.toInt();
+    const QPointer<TSpinEdit> shown = spin();
+    QMetaObject::invokeMethod(
+        shown,
+        [shown, target]() {
+            if (shown)
+                shown->setValue(target);
+        },
+        Qt::QueuedConnection);
+}
+
+QVariant AccessibleSpinEdit::maximumValue() const
+{
+    return spin()->maximum();
+}
+
+QVariant AccessibleSpinEdit::minimumValue() const
+{
+    return spin()->minimum();
+}
+
+QVariant AccessibleSpinEdit::minimumStepSize() const
+{
+    return spin()->singleStep();
+}
+
+}
