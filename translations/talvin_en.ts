@@ -519,14 +519,6 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <translation>%1, λ = %2 nm, N = %3 lines/mm, order %4: </translation>
     </message>
     <message>
-        <source>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5</source>
-        <translation>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5</translation>
-    </message>
-    <message>
-        <source>sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5</source>
-        <translation>sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
-    </message>
-    <message>
         <source> ; β = %1°</source>
         <translation>; β = %1°</translation>
     </message>
@@ -541,6 +533,14 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source> ; |sin β| &gt; 1 : pas de rayon diffracté dans cet ordre</source>
         <translation>; |sin β| &gt; 1: no diffracted ray in this order</translation>
+    </message>
+    <message>
+        <source>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4 = %5</source>
+        <translation>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4 = %5</translation>
+    </message>
+    <message>
+        <source>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</source>
+        <translation>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
     </message>
 </context>
 <context>

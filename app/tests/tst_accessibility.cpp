@@ -136,10 +136,10 @@ void TestAccessibility::everyControlIsHeard_data()
         "sin 0° = 0,66 ; β = 41,3° ; déviation |β + α| = 41,3°. Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : "
         "sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0,84 ; β = 57,14° ; déviation |β + α| = 57,14°.");
     const QString transmittedAtZero = QStringLiteral(
-        " Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 450 × 1200 × 10⁻⁶ = -0,54 ; "
-        "β = -32,68° ; déviation |α − β| = 32,68°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − "
-        "1 × 550 × 1200 × 10⁻⁶ = -0,66 ; β = -41,3° ; déviation |α − β| = 41,3°. Rouge, λ = 700 nm, N = 1200 "
-        "traits/mm, ordre 1 : sin β = sin 0° − 1 × 700 × 1200 × 10⁻⁶ = -0,84 ; β = -57,14° ; déviation |α − β| = "
+        " Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 450 × 1200 × 10⁻⁶ = −0,54 ; "
+        "β = −32,68° ; déviation |α − β| = 32,68°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − "
+        "1 × 550 × 1200 × 10⁻⁶ = −0,66 ; β = −41,3° ; déviation |α − β| = 41,3°. Rouge, λ = 700 nm, N = 1200 "
+        "traits/mm, ordre 1 : sin β = sin 0° − 1 × 700 × 1200 × 10⁻⁶ = −0,84 ; β = −57,14° ; déviation |α − β| = "
         "57,14°.");
     const QString press = QAccessibleActionInterface::pressAction();
     for (const char *tab : {"", "2"}) {

@@ -228,7 +228,7 @@ def run(display, opened):
               "the order box's value is the order within -9 and 9")
         value.currentValue = -1
         check(wait_for(lambda: order.queryValue().currentValue == -1), "the order set through AT-SPI is taken")
-        check(wait_for(lambda: "ordre -1 : sin β = -1 × 450 × 1200 × 10⁻⁶" in drawing.description),
+        check(wait_for(lambda: "ordre −1 : sin β = −1 × 450 × 1200 × 10⁻⁶" in drawing.description),
               "the drawing follows the order set: " + drawing.description)
         report = wait_for(lambda: find(application, pyatspi.ROLE_ALERT))
         check(report is not None
