@@ -9,6 +9,7 @@
 #include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
 #include "tests/support/svgcontents.h"
+#include "tests/support/tooltipover.h"
 
 #include "app/rayworkingview.h"
 #include "app/windowzoom.h"
@@ -30,8 +31,6 @@
 #include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QTranslator>
 
 #include <cmath>
@@ -75,13 +74,6 @@ Shown shownOf(const TForm1 &form)
                                 + QString::number(label->y());
     }
     return shown;
-}
-
-QString toolTipOver(QWidget &widget, QPoint at)
-{
-    QHelpEvent event(QEvent::ToolTip, at, widget.mapToGlobal(at));
-    QApplication::sendEvent(&widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // sin(beta) of the reflection form in order m, and where a ray in that
