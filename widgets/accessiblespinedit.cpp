@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessiblespinedit.h"
 
+#include "afterreply.h"
 #include "tspinedit.h"
-
-#include <QPointer>
 
 namespace widgets {
 
@@ -39,14 +38,7 @@ QVariant AccessibleSpinEdit::currentValue() const
 void AccessibleSpinEdit::setCurrentValue(const QVariant &value)
 {
     const int target = value.toInt();
-    const QPointer<TSpinEdit> shown = spin();
-    QMetaObject::invokeMethod(
-        shown,
-        [shown, target]() {
-            if (shown)
-                shown->setValue(target);
-        },
-        Qt::QueuedConnection);
+    changeAfterReply(spin(), [target](TSpinEdit &shown) { shown.setValue(target); });
 }
 
 QVariant AccessibleSpinEdit::maximumValue() const

@@ -8,10 +8,7 @@ namespace widgets {
 class TSpinEdit;
 
 // A spin box as assistive technology sees it: its number within its range.
-// A value set from there is taken on the next turn of the event loop, so
-// that the request is answered before the change's handler runs: a failure
-// it reports in a modal box would otherwise hold the reply until the box
-// is closed, and the tool asking gives up.
+// A value set from there is taken once the request is answered.
 class AccessibleSpinEdit : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:

@@ -366,11 +366,22 @@ void TestAccessibility::spinButtonExposesTheAngle()
     QCOMPARE(value->currentValue().toInt(), 30);
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 90);
+    // Taken once the call has returned, as a tool asking through AT-SPI
+    // has its answer first.
     value->setCurrentValue(33);
-    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("33"));
+    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("30"));
+    QTRY_COMPARE(m_form->alphatxt->text(), QStringLiteral("33"));
     QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: 33 °"));
     value->setCurrentValue(120);
-    QCOMPARE(value->currentValue().toInt(), 90);
+    QTRY_COMPARE(value->currentValue().toInt(), 90);
+
+    // A step that finds no ray is reported after the call, not inside it.
+    ReportSpy reports;
+    m_form->lambr->setText(QStringLiteral("2000"));
+    value->setCurrentValue(85);
+    QVERIFY(reports.texts().isEmpty());
+    QTRY_VERIFY(!reports.texts().isEmpty());
+    QCOMPARE(reports.texts().constFirst(), QStringLiteral("Opération en virgule flottante incorrecte."));
 }
 
 // Each arrow is named for its field and its step, in the user's language.
