@@ -242,7 +242,6 @@ TImage *logo(QWidget *parent, const char *name, QRect geometry)
     auto *control = named(new TImage(parent), name);
     control->setGeometry(geometry);
     control->setCursor(Qt::PointingHandCursor);
-    control->setToolTip(QStringLiteral("@"));
     control->setLink(TForm1::tr("Ouvrir la page web de l'auteur"), linkTarget(QString::fromUtf8(makerAddress)));
     control->setAutoSize(true);
     control->setTransparent(true);
@@ -391,12 +390,9 @@ std::vector<QWidget *> TForm1::buildOrderStrip(TTabSheet *page, const OrderStrip
     order->setValue(optics::firstOrder);
     order->setPrefix(tr("ordre "));
     order->setAccessibleName(tr("Ordre de diffraction"));
-    order->setAccessibleDescription(tr("L'ordre m des rayons diffractés, de -9 à 9, le même sur les deux schémas et "
-                                       "le graphique"));
     auto *allOrders = this->*layout.allOrders.member = named(new TCheckBox(tr("tous les ordres"), page),
                                                              layout.allOrders.name);
     allOrders->setGeometry(layout.allOrders.geometry);
     allOrders->setAccessibleName(tr("tous les ordres"));
-    allOrders->setAccessibleDescription(tr("Trace aussi, plus clairs, les autres ordres qui sortent du réseau"));
     return {order, allOrders};
 }

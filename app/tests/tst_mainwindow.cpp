@@ -373,7 +373,8 @@ void TestMainWindow::logoIsDrawnTransparently()
     }
     QVERIFY(logoPixels > 100);
     QCOMPARE(m_form->Image1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(m_form->Image1->toolTip(), QStringLiteral("@"));
+    QCOMPARE(m_form->Image1->toolTip(),
+             QStringLiteral("Ouvre dans le navigateur la page web de l'auteur, http://example.org/talvin/"));
 }
 
 // A dark desktop palette, as a dark theme gives the application, before and
