@@ -6,15 +6,18 @@
 class RayPage;
 
 namespace widgets {
-class TShape;
+class TPageControl;
 class TTabSheet;
 }
 
-// Names and describes for assistive technology what a tab's controls are
-// for: the drawing, the grating, the fields with their units, the spin
-// button, Calc and the quantity buttons; the ray labels are heard in the
-// order blue, green, red after the incident label, each by its ray.
+// Names for assistive technology a tab's drawing, grating and spin button,
+// and gives each control (the fields with their units and ranges, the spin
+// button, Calc, the quantity buttons, the order box and its check box) its
+// tip, which is also its accessible description; the ray labels are heard in
+// the rays' order after the incident label, each by its ray.
 void nameRayTab(const RayPage &tab, const QString &drawingName);
 
-// Both ray tabs of the window.
-void nameControls(const RayPage &reflection, const RayPage &transmission);
+// Both ray tabs of the window, the logo and the tabs, the chart's among
+// them.
+void nameControls(const RayPage &reflection, const RayPage &transmission, widgets::TPageControl &pages,
+                  widgets::TTabSheet &chartPage);

@@ -6,6 +6,7 @@
 #include "aboutbox.h"
 #include "appsettings.h"
 #include "manualwindow.h"
+#include "windowplacement.h"
 #include "windowzoom.h"
 
 #include "pictures/pagepicture.h"
@@ -122,6 +123,10 @@ void TForm1::onprintpreview(QObject *Sender)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(picture.name);
     QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printPreview"));
+    // Sized within the screen: the preview fits the whole page into what it
+    // is given, which by itself is a strip a hundred pixels high.
+    openWithin(&preview, QSize(800, 900));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&picture](QPrinter *shown) {
         widgets::TApplication::instance().runReported([&]() { pictures::printPicture(picture, *shown); });
     });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "manualwindow.h"
 
+#include "windowplacement.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
@@ -28,7 +30,7 @@ void showManual(QWidget *parent)
         shown->setWindowTitle(QCoreApplication::translate("Manual", "Manuel de Talvin"));
         shown->setOpenExternalLinks(true);
         shown->setSource(QUrl(QStringLiteral("qrc") + manualSource(QLocale().uiLanguages())));
-        shown->resize(640, 720);
+        openWithin(shown, QSize(640, 720));
     }
     shown->show();
     shown->raise();

@@ -108,7 +108,6 @@ TImage *logoOf(QWidget *parent, const PlacedControl &placed)
     auto *control = named(new TImage(parent), placed.name);
     control->setGeometry(placed.geometry);
     control->setCursor(Qt::PointingHandCursor);
-    control->setToolTip(QStringLiteral("@"));
     control->setLink(QCoreApplication::translate("TForm1", "Ouvrir la page web de l'auteur"),
                      linkTarget(QString::fromUtf8(makerAddress)));
     control->setAutoSize(true);
@@ -204,12 +203,9 @@ void RayPage::buildOrderStrip()
     order->setValue(optics::firstOrder);
     order->setPrefix(tr("ordre "));
     order->setAccessibleName(tr("Ordre de diffraction"));
-    order->setAccessibleDescription(tr("L'ordre m des rayons diffractés, de -9 à 9, le même sur les deux schémas et "
-                                       "le graphique"));
     allOrders = named(new TCheckBox(tr("tous les ordres"), page), row.allOrders.name);
     allOrders->setGeometry(row.allOrders.geometry);
     allOrders->setAccessibleName(tr("tous les ordres"));
-    allOrders->setAccessibleDescription(tr("Trace aussi, plus clairs, les autres ordres qui sortent du réseau"));
     m_focusChain.push_back(order);
     m_focusChain.push_back(allOrders);
 }

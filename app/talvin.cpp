@@ -2,6 +2,7 @@
 #include "appsettings.h"
 #include "commandline.h"
 #include "languages.h"
+#include "largeblocks.h"
 #include "processguards.h"
 #include "startup.h"
 #include "talvin1.h"
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     guardProcessStart();
+    returnLargeBlocksWhenFreed();
     CommandLineReading commandLine = readCommandLine(argc, argv);
     if (commandLine.stop)
         return *commandLine.stop;

@@ -30,7 +30,7 @@ TForm1::TForm1()
     linkPages();
     buildMainMenu();
     wireEvents();
-    nameControls(reflectionTab(), transmissionTab());
+    nameControls(reflectionTab(), transmissionTab(), *PageControl1, *TabSheet2);
     // An error while preparing the window is reported, and start-up goes on.
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });
 }

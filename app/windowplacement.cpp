@@ -32,8 +32,8 @@ void fitNow(QWidget *window, const std::function<void(const QRect &available)> &
     window->move(window->pos() + (placedWithin(frame, available) - frame.topLeft()));
 }
 
-// The window's first move that shows a frame around it is the window
-// manager's framing: the window is fitted again then, once.
+// The window's first show or move that shows a frame around it is the
+// window manager's framing: the window is fitted again then, once.
 class OnceFramed : public QObject
 {
 public:
@@ -48,7 +48,8 @@ public:
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() != QEvent::Move || m_window->frameGeometry() == m_window->geometry())
+        if ((event->type() != QEvent::Move && event->type() != QEvent::Show)
+            || m_window->frameGeometry() == m_window->geometry())
             return false;
         m_window->removeEventFilter(this);
         widgets::TApplication::instance().runReported([this]() { fitNow(m_window, m_fit); });
@@ -73,4 +74,12 @@ void fitOnItsScreen(QWidget *window, const std::function<void(const QRect &avail
 {
     fitNow(window, fit);
     new OnceFramed(window, fit);
+}
+
+void openWithin(QWidget *window, QSize wanted)
+{
+    fitOnItsScreen(window, [window, wanted](const QRect &available) {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        window->resize(wanted.boundedTo(available.size() - frame));
+    });
 }

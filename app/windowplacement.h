@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 #include <functional>
 
@@ -17,3 +18,7 @@ QPoint placedWithin(const QRect &frame, const QRect &available);
 // manager's frame is known only once the window shows: the window is fitted
 // again then, frame included.
 void fitOnItsScreen(QWidget *window, const std::function<void(const QRect &available)> &fit);
+
+// Sizes the window to wanted, or to the available area of its screen, frame
+// included, where that is smaller, and places it there, as fitOnItsScreen.
+void openWithin(QWidget *window, QSize wanted);

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowzoom.h"
 
+#include "windowplacement.h"
+
 #include "widgets/tapplication.h"
 #include "widgets/zoom.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
@@ -51,7 +54,7 @@ WindowZoom::WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> p
     // Ctrl+wheel zooms over any control of the window, a chart included,
     // which would otherwise take the wheel for itself.
     qApp->installEventFilter(this);
-    resizeWindow(1);
+    resizeWindow();
 }
 
 qreal WindowZoom::factor() const
@@ -62,21 +65,42 @@ qreal WindowZoom::factor() const
 void WindowZoom::setPercent(int percent)
 {
     m_percent = std::clamp(percent, steps().front(), steps().back());
-    if (m_fullScreen)
+    if (followsItsScreen())
         return;
     apply(m_percent / 100.0);
-    resizeWindow(factor());
+    resizeWindow();
 }
 
-void WindowZoom::resizeWindow(qreal factor)
+// At the zoom's factor. A shown window grows no larger than its screen's
+// available area, frame included, and its frame is kept on that area; a
+// hidden one is fitted to its screen when it shows.
+void WindowZoom::resizeWindow()
 {
-    m_window->resize(zoom::scaled(m_content.width(), factor), zoom::scaled(m_content.height(), factor) + menuHeight());
-    placeContent();
+    m_zoomedSize = QSize(zoom::scaled(m_content.width(), factor()),
+                         zoom::scaled(m_content.height(), factor()) + menuHeight());
+    const bool shown = m_window->isVisible();
+    m_window->resize(shown && m_percent > 100 ? m_zoomedSize.boundedTo(available()) : m_zoomedSize);
+    fitContent();
+    if (shown) {
+        const QRect frame = m_window->frameGeometry();
+        m_window->move(m_window->pos() + (placedWithin(frame, m_window->screen()->availableGeometry()) - frame.topLeft()));
+    }
+}
+
+QSize WindowZoom::available() const
+{
+    const QSize frame = m_window->frameGeometry().size() - m_window->size();
+    return m_window->screen()->availableGeometry().size() - frame;
+}
+
+bool WindowZoom::followsItsScreen() const
+{
+    return m_fullScreen || m_window->isMaximized();
 }
 
 void WindowZoom::zoomIn()
 {
-    if (m_fullScreen)
+    if (followsItsScreen())
         setFitPercent(std::min(stepAbove(m_fitPercent), 100));
     else
         choosePercent(stepAbove(m_percent));
@@ -84,7 +108,7 @@ void WindowZoom::zoomIn()
 
 void WindowZoom::zoomOut()
 {
-    if (m_fullScreen)
+    if (followsItsScreen())
         setFitPercent(stepBelow(m_fitPercent));
     else
         choosePercent(stepBelow(m_percent));
@@ -92,7 +116,7 @@ void WindowZoom::zoomOut()
 
 void WindowZoom::actualSize()
 {
-    if (m_fullScreen)
+    if (followsItsScreen())
         setFitPercent(100);
     else
         choosePercent(100);
@@ -106,9 +130,11 @@ void WindowZoom::choosePercent(int percent)
 
 void WindowZoom::fitWithin(const QRect &area)
 {
+    if (followsItsScreen())
+        return;
     const QSize frame = m_window->frameGeometry().size() - m_window->size();
     const auto fits = [&]() {
-        const QSize framed = m_window->size() + frame;
+        const QSize framed = m_zoomedSize + frame;
         return framed.width() <= area.width() && framed.height() <= area.height();
     };
     while (!fits() && m_percent > steps().front())
@@ -132,7 +158,7 @@ void WindowZoom::setFullScreen(bool fullScreen)
         m_fitPercent = 100;
         m_window->windowHandle()->setGeometry(m_window->screen()->geometry());
         m_window->showFullScreen();
-        fitScreen();
+        fitContent();
     } else {
         m_window->showNormal();
         m_window->setGeometry(m_normalGeometry);
@@ -154,40 +180,48 @@ void WindowZoom::apply(qreal factor)
     placeContent();
 }
 
-// The factor that fits the content and the menu bar, which grows with it,
-// into the window, times the part of it asked for: the menu bar's height is
-// known only at a factor, so the factor is found again once from the first
-// guess's height.
-void WindowZoom::fitScreen()
+// At the size the zoom gave it, the window shows its zoom exactly. At any
+// other, the factor fits the content and the menu bar, which grows with it,
+// into the window: the menu bar's height is known only at a factor, so the
+// factor is found again from the first guess's height, and lowered once
+// more if the menu bar then grew past the window. A window that follows its
+// screen then takes the part of that fit asked for.
+void WindowZoom::fitContent()
 {
-    const QSize screen = m_window->size();
-    for (int round = 0; round < 2; ++round) {
-        const qreal fit = std::min(qreal(screen.width()) / m_content.width(),
-                                   qreal(screen.height() - menuHeight()) / m_content.height());
-        apply(fit * m_fitPercent / 100);
+    const QSize window = m_window->size();
+    if (!followsItsScreen() && window == m_zoomedSize) {
+        apply(m_percent / 100.0);
+    } else {
+        const auto fit = [&]() {
+            return std::min(qreal(window.width()) / m_content.width(),
+                            qreal(window.height() - menuHeight()) / m_content.height());
+        };
+        for (int round = 0; round < 2; ++round)
+            apply(fit());
+        if (zoom::scaled(m_content.height(), factor()) > window.height() - menuHeight())
+            apply(fit());
+        if (followsItsScreen() && m_fitPercent != 100)
+            apply(factor() * m_fitPercent / 100);
     }
+    placeContent();
 }
 
 void WindowZoom::setFitPercent(int percent)
 {
     m_fitPercent = percent;
-    fitScreen();
+    fitContent();
 }
 
-// The menu bar across the top, the content below it, centred in full screen.
+// The menu bar across the top, the content below it, centred.
 void WindowZoom::placeContent()
 {
     const int menu = menuHeight();
     m_menu->setGeometry(0, 0, m_window->width(), menu);
-    if (m_fullScreen) {
-        const QSize shown(zoom::scaled(m_content.width(), factor()), zoom::scaled(m_content.height(), factor()));
-        const int left = std::max(0, (m_window->width() - shown.width()) / 2);
-        const int top = menu + std::max(0, (m_window->height() - menu - shown.height()) / 2);
-        m_window->setContentsMargins(left, top, m_window->width() - left - shown.width(),
-                                     m_window->height() - top - shown.height());
-    } else {
-        m_window->setContentsMargins(0, menu, 0, 0);
-    }
+    const QSize shown(zoom::scaled(m_content.width(), factor()), zoom::scaled(m_content.height(), factor()));
+    const int left = std::max(0, (m_window->width() - shown.width()) / 2);
+    const int top = menu + std::max(0, (m_window->height() - menu - shown.height()) / 2);
+    m_window->setContentsMargins(left, top, std::max(0, m_window->width() - left - shown.width()),
+                                 std::max(0, m_window->height() - top - shown.height()));
     // A hidden window hears of its new size only when shown: what fills its
     // contents is told now.
     QEvent changed(QEvent::ContentsRectChange);
@@ -201,12 +235,16 @@ int WindowZoom::menuHeight() const
 
 bool WindowZoom::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Resize) {
-        TApplication::instance().runReported([this]() {
-            if (m_fullScreen)
-                fitScreen();
-            placeContent();
-        });
+    // A change of the contents' margins sends the window a resize to its own
+    // size, which changes nothing.
+    const bool resized = event->type() == QEvent::Resize
+                         && static_cast<QResizeEvent *>(event)->size() != static_cast<QResizeEvent *>(event)->oldSize();
+    if (watched == m_window && (resized || event->type() == QEvent::WindowStateChange)) {
+        // A window just maximised shows the whole fit.
+        if (event->type() == QEvent::WindowStateChange && m_window->isMaximized()
+            && !(static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMaximized))
+            m_fitPercent = 100;
+        TApplication::instance().runReported([this]() { fitContent(); });
         return false;
     }
     if (event->type() != QEvent::Wheel || !watched->isWidgetType())

@@ -12,13 +12,16 @@ class QMenuBar;
 class QWidget;
 
 // The zoom of a window's content: its pages' controls, their fonts and the
-// window's size, with the menu bar above them at the zoomed font. Full
-// screen is the window system's: the content takes the largest factor that
-// fits the window's screen, centred, the rest of the screen in the window's
-// colour, and follows the window's size, which a window manager keeps to
-// that screen's; the zoom keys then zoom it out of
-// that fit and back, never beyond it, and leave the window's zoom alone.
-// Leaving full screen gives back the window's place, size and zoom.
+// window's size, with the menu bar above them at the zoomed font. The
+// content always takes the largest factor that fits the window, centred, the
+// rest in the window's colour: at the size the zoom gave the window that is
+// the zoom itself, and after the user resized it, the size the user chose.
+// The zoom keys size the window to their step, never beyond the available
+// area of its screen, where the content fits into the screen-sized window.
+// Maximised and in full screen, which are the window system's, the window
+// follows its screen; the zoom keys then zoom the content out of that fit
+// and back, never beyond it, and leave the window's zoom alone. Leaving full
+// screen gives back the window's place, size and zoom.
 class WindowZoom : public QObject
 {
 public:
@@ -54,8 +57,10 @@ private:
     void choosePercent(int percent);
     void apply(qreal factor);
     void setFitPercent(int percent);
-    void fitScreen();
-    void resizeWindow(qreal factor);
+    void fitContent();
+    void resizeWindow();
+    bool followsItsScreen() const;
+    QSize available() const;
     void placeContent();
     int menuHeight() const;
 
@@ -64,9 +69,14 @@ private:
     std::vector<QWidget *> m_pages;
     QSize m_content;
     QRect m_normalGeometry;
+    // The window's size at its zoom: the window shows the zoom exactly at
+    // that size, and fits the content into any other, the user's, its
+    // screen's or the one the zoom gives it where the screen is smaller.
+    QSize m_zoomedSize;
     int m_percent = 100;
     bool m_chosen = false;
-    // The content's size in full screen, in percent of the largest that fits.
+    // The content's size maximised and in full screen, in percent of the
+    // largest that fits.
     int m_fitPercent = 100;
     bool m_fullScreen = false;
     static constexpr int notch = 120;

@@ -28,8 +28,15 @@ public:
     // As a stored wavelength, line density, order or angle holds it.
     QString whole(double value) const
     {
-        return m_plainDigits ? QString::number(qint64(value)) : m_numbers.toString(value, 'f', 0);
+        return withMinusSign(m_plainDigits ? QString::number(qint64(value)) : m_numbers.toString(value, 'f', 0));
     }
+
+    // A whole number after an operator: a negative one in parentheses,
+    // "− (−2) × 450".
+    QString operand(double value) const { return enclosedIfNegative(value, whole(value)); }
+
+    // The sine's argument, "sin 30°", "sin (−30°)".
+    QString sineOf(double degrees) const { return enclosedIfNegative(degrees, whole(degrees) + QStringLiteral("°")); }
 
     // At most `decimals` decimals, the trailing zeros dropped.
     QString decimal(double value, int decimals) const
@@ -47,18 +54,33 @@ public:
         if (text == "-0")
             text = "0";
         QString shown = QString::fromLatin1(text.data(), qsizetype(text.size()));
-        return shown.replace(QLatin1Char('.'), m_separator);
+        return withMinusSign(shown.replace(QLatin1Char('.'), m_separator));
     }
 
     const QString head = QCoreApplication::translate("Working", "%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : ");
-    const QString reflected = QCoreApplication::translate("Working", "sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5");
-    const QString transmitted = QCoreApplication::translate("Working", "sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5");
+    const QString reflected = QCoreApplication::translate("Working", "sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4 = %5");
+    const QString transmitted = QCoreApplication::translate("Working", "sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5");
     const QString angle = QCoreApplication::translate("Working", " ; β = %1°");
     const QString reflectedDeviation = QCoreApplication::translate("Working", " ; déviation |β + α| = %1°");
     const QString transmittedDeviation = QCoreApplication::translate("Working", " ; déviation |α − β| = %1°");
     const QString noRay = QCoreApplication::translate("Working", " ; |sin β| > 1 : pas de rayon diffracté dans cet ordre");
 
 private:
+    // The one minus sign of the working, U+2212, as its operators have it.
+    QString withMinusSign(QString shown) const
+    {
+        for (const QString &sign : {m_numbers.negativeSign(), QStringLiteral("-")}) {
+            if (shown.startsWith(sign))
+                return QChar(0x2212) + shown.mid(sign.size());
+        }
+        return shown;
+    }
+
+    static QString enclosedIfNegative(double value, const QString &shown)
+    {
+        return value < 0 ? QLatin1Char('(') + shown + QLatin1Char(')') : shown;
+    }
+
     QLocale m_numbers;
     QString m_separator;
     bool m_plainDigits;
@@ -67,9 +89,12 @@ private:
 QString equationOf(const diagrams::RayWorking &working, const Notation &notation)
 {
     const bool reflection = working.form == optics::GratingForm::Reflection;
+    // The order leads the reflected product and follows a minus sign in the
+    // transmitted one.
     return (reflection ? notation.reflected : notation.transmitted)
-        .arg(notation.whole(working.order), notation.whole(working.lambda), notation.whole(working.ntraits),
-             notation.whole(working.incidenceDegrees), notation.decimal(working.sinbeta, 4));
+        .arg(reflection ? notation.whole(working.order) : notation.operand(working.order),
+             notation.operand(working.lambda), notation.operand(working.ntraits),
+             notation.sineOf(working.incidenceDegrees), notation.decimal(working.sinbeta, 4));
 }
 
 QString resultOf(const diagrams::RayWorking &working, const Notation &notation)

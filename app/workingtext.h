@@ -10,6 +10,7 @@
 // regional decimal separator: the equation with the numbers put in, then
 // its result, "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450
 // × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; déviation |β + α| = 32,29°".
-// Where sin β lies outside -1..1 the result says that no ray leaves in this
-// order.
+// Every minus sign is U+2212, and a negative number after an operator or
+// a sine stands in parentheses: "sin β = sin (−60°) − (−2) × 450 × …". Where
+// sin β lies outside -1..1 the result says that no ray leaves in this order.
 QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings);

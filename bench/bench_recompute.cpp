@@ -3,8 +3,10 @@
 // After the table, each recompute's time over that of its floor, the same
 // work done in bare Qt. The reflection page's repaints at zoom 200 % and at
 // the zoom of full screen on a 1920 x 1080 screen must each take under one
-// frame at 60 Hz, 16 ms. With QT_SCALE_FACTOR=2, reflectionRepaint is the
-// cost of painting the drawing area on a HiDPI screen.
+// frame at 60 Hz, 16 ms, and so must a resize of the shown window to
+// 1920 x 1080, as full screen gives it, with its page fitted and painted.
+// With QT_SCALE_FACTOR=2, reflectionRepaint is the cost of painting the
+// drawing area on a HiDPI screen.
 #include "ratioreporter.h"
 
 #include "app/startup.h"
@@ -21,14 +23,22 @@
 #include "widgets/timage.h"
 #include "widgets/tlineseries.h"
 #include "widgets/tpagecontrol.h"
+#include "widgets/zoom.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QValueAxis>
 
 #include <benchmark/benchmark.h>
@@ -238,6 +248,107 @@ void reflectionPageRepaintFullScreen(benchmark::State &state)
 }
 BENCHMARK(reflectionPageRepaintFullScreen);
 
+// The window resized between 1280 x 720 and the 1920 x 1080 of full screen
+// on a desktop's screen, each time taking its fitted layout and painted on
+// the next event-loop turn: the shown page, its menu bar and the zoom's
+// placing of every control. One resize per iteration.
+const std::array<QSize, 2> fittedSizes = {QSize(1920, 1080), QSize(1280, 720)};
+
+void fullScreenResize(benchmark::State &state)
+{
+    form->PageControl1->setActivePage(form->TabSheet1);
+    form->show();
+    QCoreApplication::processEvents();
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        form->resize(fittedSizes[turn++ % 2]);
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel("1920 x 1080, 1280 x 720");
+    form->hide();
+    form->Zoom->setPercent(100);
+    form->PageControl1->setActivePage(form->TabSheet2);
+}
+BENCHMARK(fullScreenResize);
+
+// The same window's controls as bare Qt widgets of their kinds, at their
+// places and texts, the chart with the sweep's points.
+void mirrorControls(QWidget *from, QWidget *to, std::vector<std::pair<QWidget *, QRect>> &placed)
+{
+    for (QWidget *control : from->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QWidget *bare = nullptr;
+        if (auto *chart = qobject_cast<widgets::TChart *>(control)) {
+            auto *view = new QChartView(to);
+            for (const widgets::TLineSeries *series : {form->Series1, form->Series2, form->Series3}) {
+                auto *line = new QLineSeries;
+                line->replace(series->points());
+                view->chart()->addSeries(line);
+            }
+            view->chart()->createDefaultAxes();
+            bare = view;
+        } else if (auto *box = qobject_cast<QGroupBox *>(control)) {
+            bare = new QGroupBox(box->title(), to);
+            mirrorControls(box, bare, placed);
+        } else if (auto *field = qobject_cast<QLineEdit *>(control)) {
+            bare = new QLineEdit(field->text(), to);
+        } else if (qobject_cast<QSpinBox *>(control)) {
+            bare = new QSpinBox(to);
+        } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
+            bare = new QCheckBox(check->text(), to);
+        } else if (auto *radio = qobject_cast<QRadioButton *>(control)) {
+            bare = new QRadioButton(radio->text(), to);
+        } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+            bare = new QPushButton(button->text(), to);
+        } else if (auto *label = qobject_cast<QLabel *>(control)) {
+            bare = new QLabel(label->text(), to);
+        } else {
+            // A drawing, a shape or the spin's arrows: a picture of its size.
+            auto *picture = new QLabel(to);
+            QPixmap shown(control->size());
+            shown.fill(Qt::white);
+            picture->setPixmap(shown);
+            picture->setScaledContents(true);
+            bare = picture;
+        }
+        placed.emplace_back(bare, control->geometry());
+    }
+}
+
+// The floor: the same pages in bare Qt resized alike, every control placed
+// and its font set at the factor that fits, then one event-loop turn.
+void fullScreenFloor(benchmark::State &state)
+{
+    QWidget window;
+    auto *menu = new QMenuBar(&window);
+    for (const char *title : {"Fichier", "Affichage", "Aide"})
+        menu->addMenu(QLatin1String(title));
+    auto *tabs = new QTabWidget(&window);
+    std::vector<std::pair<QWidget *, QRect>> placed;
+    for (widgets::TTabSheet *sheet : {form->TabSheet1, form->TabSheet2, form->TabSheet3}) {
+        auto *page = new QWidget;
+        tabs->addTab(page, QStringLiteral("page"));
+        mirrorControls(sheet, page, placed);
+    }
+    for (const auto &[control, design] : placed)
+        control->setGeometry(design);
+    window.show();
+    QCoreApplication::processEvents();
+    const QFont font = window.font();
+    std::size_t turn = 0;
+    for (auto _ : state) {
+        const QSize size = fittedSizes[turn++ % 2];
+        window.resize(size);
+        const qreal factor = std::min(size.width() / 776.0, (size.height() - menu->height()) / 470.0);
+        window.setFont(widgets::zoom::scaled(font, factor));
+        menu->setGeometry(0, 0, size.width(), menu->sizeHint().height());
+        tabs->setGeometry(QRect(QPoint(0, menu->height()), QSize(776, 470) * factor));
+        for (const auto &[control, design] : placed)
+            control->setGeometry(widgets::zoom::scaled(design, factor));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(fullScreenFloor);
+
 }
 
 int main(int argc, char **argv)
@@ -259,7 +370,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
                             {"transmissionRecompute", "recomputeFloor", 1.3},
-                            {"incidenceSweep", "sweepFloor", 2.0}});
+                            {"incidenceSweep", "sweepFloor", 2.0},
+                            {"fullScreenResize", "fullScreenFloor", 2.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

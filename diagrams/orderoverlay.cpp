@@ -57,7 +57,8 @@ void OrderOverlay::place(widgets::TLabel &label, QPoint at) const
 QSize OrderOverlay::markSizeFor(const QString &number) const
 {
     // A mark's font takes what the mark font leaves unset from the layer's.
-    return widgets::TLabel::sizeFor(m_markFont.resolve(widgets::zoom::designFont(m_layer)), number);
+    return widgets::TLabel::designSizeFor(m_markFont.resolve(widgets::zoom::designFont(m_layer)),
+                                          widgets::zoom::factorOf(m_layer), number);
 }
 
 void OrderOverlay::show(const QString &caption, QPoint captionAt, const std::vector<ShownRay> &marked,

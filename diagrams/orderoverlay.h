@@ -38,7 +38,8 @@ public:
     const widgets::TLabel &caption() const { return *m_caption; }
     // Where the caption stands when nothing lies there.
     QPoint captionPlace() const { return m_captionAt; }
-    // The size a mark takes with that number at zoom 1.
+    // The room, in zoom-1 units, a mark takes with that number at zoom 1 and
+    // at the page's zoom.
     QSize markSizeFor(const QString &number) const;
     // The marks shown, in the rays' order.
     std::vector<const widgets::TLabel *> marks() const;

@@ -24,7 +24,7 @@ struct RayKind
     int labelTop;
     const char *colourName;            // RayNames: "Bleu"
     const char *spokenColour;          // TForm1: after the wavelengths' caption
-    const char *wavelengthDescription; // AccessibleNames
+    const char *wavelengthTip;         // AccessibleNames: the field's tip and description
     const char *wavelengthFieldName;   // Failures: the field that does not parse
     const char *rayName;               // Failures: the ray without a solution
     const char *columnName;            // PointsTable: the chart's table
@@ -34,17 +34,20 @@ struct RayKind
 inline constexpr optics::PerRay<RayKind> rayTable = {{
     {"450", widgets::clBlue, widgets::clAqua, 491, 38, QT_TRANSLATE_NOOP("RayNames", "Bleu"),
      QT_TRANSLATE_NOOP("TForm1", " : bleu"),
-     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres entiers ; recopiée sur "
+                                          "l'autre onglet quand on quitte le champ"),
      QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon bleu"), QT_TRANSLATE_NOOP("Failures", "Rayon bleu"),
      QT_TRANSLATE_NOOP("PointsTable", "bleu")},
     {"550", widgets::clGreen, widgets::clLime, 464, 27, QT_TRANSLATE_NOOP("RayNames", "Vert"),
      QT_TRANSLATE_NOOP("TForm1", " : vert"),
-     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon vert, en nanomètres"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon vert, en nanomètres entiers ; recopiée sur "
+                                          "l'autre onglet quand on quitte le champ"),
      QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon vert"), QT_TRANSLATE_NOOP("Failures", "Rayon vert"),
      QT_TRANSLATE_NOOP("PointsTable", "vert")},
     {"700", widgets::clRed, widgets::clRed, 508, 55, QT_TRANSLATE_NOOP("RayNames", "Rouge"),
      QT_TRANSLATE_NOOP("TForm1", " : rouge"),
-     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres"),
+     QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres entiers ; recopiée sur "
+                                          "l'autre onglet quand on quitte le champ"),
      QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"), QT_TRANSLATE_NOOP("Failures", "Rayon rouge"),
      QT_TRANSLATE_NOOP("PointsTable", "rouge")},
 }};

@@ -31,48 +31,12 @@
 <context>
     <name>AccessibleNames</name>
     <message>
-        <source>Longueur d&apos;onde du rayon bleu, en nanomètres</source>
-        <translation>Wavelength of the blue ray, in nanometres</translation>
-    </message>
-    <message>
-        <source>Longueur d&apos;onde du rayon vert, en nanomètres</source>
-        <translation>Wavelength of the green ray, in nanometres</translation>
-    </message>
-    <message>
-        <source>Longueur d&apos;onde du rayon rouge, en nanomètres</source>
-        <translation>Wavelength of the red ray, in nanometres</translation>
-    </message>
-    <message>
         <source>Réseau</source>
         <translation>Grating</translation>
     </message>
     <message>
-        <source>Angle d&apos;incidence, en degrés entiers, de %1 à %2</source>
-        <translation>Angle of incidence, in whole degrees, from %1 to %2</translation>
-    </message>
-    <message>
-        <source>Densité du réseau, en traits par millimètre</source>
-        <translation>Line density of the grating, in lines per millimetre</translation>
-    </message>
-    <message>
         <source>%1 : pas à pas</source>
         <translation>%1: step by step</translation>
-    </message>
-    <message>
-        <source>Augmente ou diminue l&apos;angle d&apos;incidence d&apos;un degré</source>
-        <translation>Raises or lowers the angle of incidence by one degree</translation>
-    </message>
-    <message>
-        <source>Recalculer le schéma</source>
-        <translation>Recompute the diagram</translation>
-    </message>
-    <message>
-        <source>Chaque rayon est étiqueté de sa déviation</source>
-        <translation>Each ray is labelled with its deviation</translation>
-    </message>
-    <message>
-        <source>Chaque rayon est étiqueté de son angle de diffraction</source>
-        <translation>Each ray is labelled with its diffraction angle</translation>
     </message>
     <message>
         <source>Schéma du réseau en réflexion</source>
@@ -81,6 +45,70 @@
     <message>
         <source>Schéma du réseau en transmission</source>
         <translation>Diagram of the transmission grating</translation>
+    </message>
+    <message>
+        <source>Longueur d&apos;onde du rayon bleu, en nanomètres entiers ; recopiée sur l&apos;autre onglet quand on quitte le champ</source>
+        <translation>Wavelength of the blue ray, in whole nanometres; copied to the other tab when you leave the field</translation>
+    </message>
+    <message>
+        <source>Longueur d&apos;onde du rayon vert, en nanomètres entiers ; recopiée sur l&apos;autre onglet quand on quitte le champ</source>
+        <translation>Wavelength of the green ray, in whole nanometres; copied to the other tab when you leave the field</translation>
+    </message>
+    <message>
+        <source>Longueur d&apos;onde du rayon rouge, en nanomètres entiers ; recopiée sur l&apos;autre onglet quand on quitte le champ</source>
+        <translation>Wavelength of the red ray, in whole nanometres; copied to the other tab when you leave the field</translation>
+    </message>
+    <message>
+        <source>Angle d&apos;incidence α en degrés entiers ; flèches ↑ ↓ : pas à pas de %1 à %2</source>
+        <translation>Angle of incidence α in whole degrees; arrows ↑ ↓: step by step from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Densité du réseau, en traits par millimètre, nombre entier ; recopiée sur l&apos;autre onglet quand on quitte le champ</source>
+        <translation>Line density of the grating, in lines per millimetre, a whole number; copied to the other tab when you leave the field</translation>
+    </message>
+    <message>
+        <source>Augmente ou diminue l&apos;angle d&apos;incidence d&apos;un degré, de %1 à %2 ; touches ↑ ↓ dans le champ de l&apos;angle</source>
+        <translation>Raises or lowers the angle of incidence by one degree, from %1 to %2; keys ↑ ↓ in the angle&apos;s field</translation>
+    </message>
+    <message>
+        <source>Recalcule le schéma avec les longueurs d&apos;onde et la densité saisies</source>
+        <translation>Recomputes the diagram with the wavelengths and the line density typed</translation>
+    </message>
+    <message>
+        <source>Étiquette chaque rayon de sa déviation, l&apos;angle entre le rayon et l&apos;ordre zéro : |α + β| en réflexion, l&apos;écart à la réflexion miroir ; |α − β| en transmission ; pour les deux schémas et le graphique</source>
+        <translation>Labels each ray with its deviation, the angle between the ray and the zero order: |α + β| in reflection, the angle from the mirror reflection; |α − β| in transmission; for both diagrams and the chart</translation>
+    </message>
+    <message>
+        <source>Étiquette chaque rayon de son angle de diffraction β, compté depuis la normale ; pour les deux schémas et le graphique</source>
+        <translation>Labels each ray with its diffraction angle β, counted from the normal; for both diagrams and the chart</translation>
+    </message>
+    <message>
+        <source>L&apos;ordre m des rayons diffractés, de %1 à %2, le même sur les deux schémas et le graphique ; flèches ↑ ↓ : pas à pas</source>
+        <translation>The order m of the diffracted rays, from %1 to %2, the same on both diagrams and the chart; arrows ↑ ↓: step by step</translation>
+    </message>
+    <message>
+        <source>Trace aussi, plus clairs et numérotés, les autres ordres qui sortent du réseau, et l&apos;ordre zéro en gris</source>
+        <translation>Also draws, lighter and numbered, the other orders that leave the grating, and the zero order in grey</translation>
+    </message>
+    <message>
+        <source> ; Ctrl+Tab, Ctrl+Maj+Tab : onglet suivant, précédent</source>
+        <translation>; Ctrl+Tab, Ctrl+Shift+Tab: next, previous tab</translation>
+    </message>
+    <message>
+        <source>Ouvre dans le navigateur la page web de l&apos;auteur, %1</source>
+        <translation>Opens the maker&apos;s web page in your browser, %1</translation>
+    </message>
+    <message>
+        <source>Le réseau en réflexion : le rayon incident et les rayons diffractés, du même côté</source>
+        <translation>The reflection grating: the incident ray and the diffracted rays, on the same side</translation>
+    </message>
+    <message>
+        <source>L&apos;angle choisi selon l&apos;angle d&apos;incidence, de 0 à 90°, pour les trois longueurs d&apos;onde du réseau en réflexion</source>
+        <translation>The chosen angle against the angle of incidence, from 0 to 90°, for the three wavelengths of the reflection grating</translation>
+    </message>
+    <message>
+        <source>Le réseau en transmission : les rayons diffractés de l&apos;autre côté du réseau</source>
+        <translation>The transmission grating: the diffracted rays on the far side of the grating</translation>
     </message>
 </context>
 <context>
@@ -562,16 +590,8 @@ Do you want to replace it?</translation>
         <translation>Diffraction order</translation>
     </message>
     <message>
-        <source>L&apos;ordre m des rayons diffractés, de -9 à 9, le même sur les deux schémas et le graphique</source>
-        <translation>The order m of the diffracted rays, from -9 to 9, the same on both diagrams and the chart</translation>
-    </message>
-    <message>
         <source>tous les ordres</source>
         <translation>all orders</translation>
-    </message>
-    <message>
-        <source>Trace aussi, plus clairs, les autres ordres qui sortent du réseau</source>
-        <translation>Also draws, lighter, the other orders that leave the grating</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -612,14 +632,6 @@ Do you want to replace it?</translation>
         <translation>%1, λ = %2 nm, N = %3 lines/mm, order %4: </translation>
     </message>
     <message>
-        <source>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5</source>
-        <translation>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4° = %5</translation>
-    </message>
-    <message>
-        <source>sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5</source>
-        <translation>sin β = sin %4° − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
-    </message>
-    <message>
         <source> ; β = %1°</source>
         <translation>; β = %1°</translation>
     </message>
@@ -634,6 +646,14 @@ Do you want to replace it?</translation>
     <message>
         <source> ; |sin β| &gt; 1 : pas de rayon diffracté dans cet ordre</source>
         <translation>; |sin β| &gt; 1: no diffracted ray in this order</translation>
+    </message>
+    <message>
+        <source>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4 = %5</source>
+        <translation>sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4 = %5</translation>
+    </message>
+    <message>
+        <source>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</source>
+        <translation>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
     </message>
 </context>
 <context>

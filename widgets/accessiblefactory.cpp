@@ -5,10 +5,12 @@
 #include "accessiblelink.h"
 #include "accessiblepage.h"
 #include "accessiblespin.h"
+#include "accessiblespinedit.h"
 #include "tchart.h"
 #include "timage.h"
 #include "tpagecontrol.h"
 #include "tshape.h"
+#include "tspinedit.h"
 #include "tupdown.h"
 
 namespace widgets {
@@ -27,6 +29,8 @@ QAccessibleInterface *controlFactory(const QString &className, QObject *object)
         return new AccessibleGraphic(control);
     if (auto *spin = qobject_cast<TUpDown *>(object))
         return new AccessibleSpin(spin);
+    if (auto *spin = qobject_cast<TSpinEdit *>(object))
+        return new AccessibleSpinEdit(spin);
     if (auto *page = qobject_cast<TTabSheet *>(object))
         return new AccessiblePage(page);
     // A plain widget made a window is the application's main window.

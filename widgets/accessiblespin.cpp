@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessiblespin.h"
 
+#include "afterreply.h"
 #include "tupdown.h"
 
 namespace widgets {
@@ -27,15 +28,18 @@ QVariant AccessibleSpin::currentValue() const
     return spin()->value();
 }
 
-// Stops where a step is refused or changes nothing, so that it always ends.
+// Taken once the request is answered; stops where a step is refused or
+// changes nothing, so that it always ends.
 void AccessibleSpin::setCurrentValue(const QVariant &value)
 {
     const int target = value.toInt();
-    for (int before = spin()->value(); before != target; before = spin()->value()) {
-        spin()->step(target > before ? TUpDownDirection::updUp : TUpDownDirection::updDown);
-        if (spin()->value() == before)
-            return;
-    }
+    changeAfterReply(spin(), [target](TUpDown &shown) {
+        for (int before = shown.value(); before != target; before = shown.value()) {
+            shown.step(target > before ? TUpDownDirection::updUp : TUpDownDirection::updDown);
+            if (shown.value() == before)
+                return;
+        }
+    });
 }
 
 QVariant AccessibleSpin::maximumValue() const

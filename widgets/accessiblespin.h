@@ -9,7 +9,8 @@ class TUpDown;
 
 // A spin button as assistive technology sees it: a spin box holding the
 // field's number within the button's range, its two arrows inside it. Setting
-// the value steps the field there, one step at a time, as the arrows do.
+// the value steps the field there, one step at a time, as the arrows do, once
+// the request is answered.
 class AccessibleSpin : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:

@@ -146,12 +146,71 @@ QString TChart::note() const
     return m_note->text();
 }
 
+namespace {
+
+bool crosses(const QRectF &area, const QLineF &piece)
+{
+    if (area.contains(piece.p1()) || area.contains(piece.p2()))
+        return true;
+    const QPointF corners[] = {area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft()};
+    for (int i = 0; i < 4; ++i) {
+        if (piece.intersects(QLineF(corners[i], corners[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+            return true;
+    }
+    return false;
+}
+
+}
+
+// How many pieces of the curves, between neighbouring points, the area holds.
+int TChart::curvePiecesIn(const QRectF &area) const
+{
+    const QRectF plot = chart()->plotArea();
+    const double width = m_bottom->max() - m_bottom->min();
+    const double height = m_left->max() - m_left->min();
+    if (width <= 0 || height <= 0)
+        return 0;
+    const auto shown = [&](QPointF value) {
+        return QPointF(plot.left() + (value.x() - m_bottom->min()) / width * plot.width(),
+                       plot.bottom() - (value.y() - m_left->min()) / height * plot.height());
+    };
+    int pieces = 0;
+    for (const auto &series : m_series) {
+        for (const QList<QPointF> &segment : series->segments()) {
+            for (qsizetype i = 0; i < segment.size(); ++i) {
+                const QPointF from = shown(segment[i]);
+                const QPointF to = shown(segment[std::min(i + 1, segment.size() - 1)]);
+                pieces += crosses(area, QLineF(from, to));
+            }
+        }
+    }
+    return pieces;
+}
+
+// At the plot area's top left, unless a curve runs there: then in the
+// corner that hides the least of the curves, so that the note never covers
+// the start of the very curve it speaks of.
 void TChart::placeNote()
 {
     const qreal margin = QFontMetricsF(m_note->font()).height() / 4;
     m_note->setPos(margin, margin);
-    m_noteFrame->setRect(m_note->boundingRect().adjusted(0, 0, 2 * margin, 2 * margin));
-    m_noteFrame->setPos(chart()->plotArea().topLeft() + QPointF(margin, margin));
+    const QRectF frame = m_note->boundingRect().adjusted(0, 0, 2 * margin, 2 * margin);
+    m_noteFrame->setRect(frame);
+    const QRectF inner = chart()->plotArea().adjusted(margin, margin, -margin - frame.width(), -margin - frame.height());
+    QPointF best = inner.topLeft();
+    if (!m_note->text().isEmpty()) {
+        int fewest = std::numeric_limits<int>::max();
+        for (const QPointF corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
+            const int hidden = curvePiecesIn(frame.translated(corner));
+            if (hidden < fewest) {
+                fewest = hidden;
+                best = corner;
+            }
+            if (hidden == 0)
+                break;
+        }
+    }
+    m_noteFrame->setPos(best);
 }
 
 void TChart::contextMenuEvent(QContextMenuEvent *event)
@@ -211,14 +270,15 @@ void TChart::refresh()
             high = std::max(high, point.y());
         }
     }
-    if (low > high)
-        return;
-    if (high - low < minimumLeftSpan) {
-        const double middle = (low + high) / 2;
-        low = middle - minimumLeftSpan / 2;
-        high = middle + minimumLeftSpan / 2;
+    if (low <= high) {
+        if (high - low < minimumLeftSpan) {
+            const double middle = (low + high) / 2;
+            low = middle - minimumLeftSpan / 2;
+            high = middle + minimumLeftSpan / 2;
+        }
+        m_left->setRange(low, high);
     }
-    m_left->setRange(low, high);
+    placeNote();
 }
 
 // Each segment a curve of its own, so that no line joins the points on

@@ -22,7 +22,8 @@ namespace widgets {
 // axis ranged to the points after every change and never narrower than
 // minimumLeftSpan, no legend, a background shading from light grey at the
 // top to white at the bottom that shows through the plot area, and a note
-// at the plot area's top left, hidden while empty. The axes write their numbers with the regional
+// in a corner of the plot area, the top left unless a curve runs there,
+// hidden while empty. The axes write their numbers with the regional
 // decimal separator. Assistive technology sees one graphic named by the
 // title.
 class TChart : public QChartView
@@ -73,6 +74,7 @@ private:
     void markChanged();
     void refresh();
     void showSegments(std::size_t series);
+    int curvePiecesIn(const QRectF &area) const;
     void placeNote();
 
     QValueAxis *m_bottom;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tlabel.h"
 
-#include <QAccessible>
 #include "zoom.h"
+
+#include <QAccessible>
+
+#include <cmath>
 
 namespace widgets {
 
@@ -74,7 +77,19 @@ QSize TLabel::sizeFor(const QFont &font, const QString &caption)
 
 QSize TLabel::designSizeFor(const QString &caption) const
 {
-    return sizeFor(zoom::designFont(this), caption);
+    return designSizeFor(zoom::designFont(this), zoom::factorOf(this), caption);
+}
+
+QSize TLabel::designSizeFor(const QFont &designFont, qreal factor, const QString &caption)
+{
+    const QSize design = sizeFor(designFont, caption);
+    if (factor == 1)
+        return design;
+    // Hinted glyphs do not grow in step with the font: zoomed, a text may
+    // take more than its zoom-1 size times the factor, and a label placed
+    // by its zoom-1 size alone would then leave the drawing or cover another.
+    const QSize zoomed = sizeFor(zoom::scaled(designFont, factor), caption);
+    return design.expandedTo(QSize(int(std::ceil(zoomed.width() / factor)), int(std::ceil(zoomed.height() / factor))));
 }
 
 int TLabel::top() const

@@ -22,11 +22,14 @@ public:
     void setTop(int top);
     void setLeft(int left);
     QString caption() const { return text(); }
-    // The size the label takes with that caption at zoom 1, whatever the
-    // page's zoom.
+    // The room, in zoom-1 units, the label takes with that caption at zoom 1
+    // and at the page's zoom.
     QSize designSizeFor(const QString &caption) const;
     // The size a label of that font takes with that caption.
     static QSize sizeFor(const QFont &font, const QString &caption);
+    // The room, in zoom-1 units, a label of that design font takes with that
+    // caption, at zoom 1 and at the factor.
+    static QSize designSizeFor(const QFont &designFont, qreal factor, const QString &caption);
     int top() const;
     int left() const;
 

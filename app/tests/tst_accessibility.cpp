@@ -9,6 +9,7 @@
 #include "tests/support/browserstub.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/tooltipover.h"
 
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
@@ -26,6 +27,9 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QUrl>
+
+#include <map>
+#include <utility>
 
 using namespace widgets;
 
@@ -53,6 +57,30 @@ QAccessibleInterface *heardAs(QObject *object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// The tip shown with the pointer resting on a control, and its description
+// as assistive technology reads it; a page's tip is its tab's, whose
+// description the tab bar's button also gives.
+std::pair<QString, QString> tipAndDescription(const TForm1 &form, const QString &control)
+{
+    auto *widget = form.findChild<QWidget *>(control);
+    if (!widget)
+        return {};
+    if (auto *page = qobject_cast<TTabSheet *>(widget)) {
+        QTabBar *bar = form.PageControl1->tabBar();
+        const int index = form.PageControl1->indexOf(page);
+        const QString tabDescription = QAccessible::queryAccessibleInterface(bar)->child(index)->text(
+            QAccessible::Description);
+        const QString described = QAccessible::queryAccessibleInterface(page)->text(QAccessible::Description);
+        return {toolTipOver(*bar, bar->tabRect(index).center()),
+                tabDescription == described ? described : tabDescription + QStringLiteral(" ≠ ") + described};
+    }
+    // The spin button's arrows show their button's tip.
+    auto *spin = qobject_cast<TUpDown *>(widget);
+    QWidget &pointed = spin ? *static_cast<QWidget *>(spin->upButton()) : *widget;
+    return {toolTipOver(pointed, QPoint(pointed.width() / 2, pointed.height() / 2)),
+            QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description)};
+}
+
 QStringList childNames(QAccessibleInterface *parent, QAccessible::Role role)
 {
     QStringList names;
@@ -77,6 +105,8 @@ private Q_SLOTS:
 
     void everyControlIsHeard_data();
     void everyControlIsHeard();
+    void everyControlsTipIsItsDescription_data();
+    void everyControlsTipIsItsDescription();
     void windowIsAFrameOfPageTabs();
     void labelsAreHeardInRayOrder_data();
     void labelsAreHeardInRayOrder();
@@ -121,13 +151,20 @@ void TestAccessibility::everyControlIsHeard_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("action");
 
-    const QString angle = QStringLiteral("Angle d'incidence, en degrés entiers, de 0 à 90");
-    const QString density = QStringLiteral("Densité du réseau, en traits par millimètre");
-    const QString wavelength = QStringLiteral("Longueur d'onde du rayon %1, en nanomètres");
+    // Each control's description is its tip.
+    const QString angle = QStringLiteral("Angle d'incidence α en degrés entiers ; flèches ↑ ↓ : pas à pas de 0 à 90");
+    const QString density = QStringLiteral("Densité du réseau, en traits par millimètre, nombre entier ; recopiée sur "
+                                           "l'autre onglet quand on quitte le champ");
+    const QString wavelength = QStringLiteral("Longueur d'onde du rayon %1, en nanomètres entiers ; recopiée sur "
+                                              "l'autre onglet quand on quitte le champ");
     const QString wavelengths = QStringLiteral("Longueurs d'ondes (nm) : %1");
-    const QString spin = QStringLiteral("Augmente ou diminue l'angle d'incidence d'un degré");
-    const QString deviation = QStringLiteral("Chaque rayon est étiqueté de sa déviation");
-    const QString diffraction = QStringLiteral("Chaque rayon est étiqueté de son angle de diffraction");
+    const QString spin = QStringLiteral("Augmente ou diminue l'angle d'incidence d'un degré, de 0 à 90 ; touches ↑ ↓ "
+                                        "dans le champ de l'angle");
+    const QString deviation = QStringLiteral("Étiquette chaque rayon de sa déviation, l'angle entre le rayon et "
+                                             "l'ordre zéro : |α + β| en réflexion, l'écart à la réflexion miroir ; "
+                                             "|α − β| en transmission ; pour les deux schémas et le graphique");
+    const QString diffraction = QStringLiteral("Étiquette chaque rayon de son angle de diffraction β, compté depuis "
+                                               "la normale ; pour les deux schémas et le graphique");
     const QString atZero = QStringLiteral("Rayon incident à 0°. Bleu, 450 nm : déviation 32,68°. Vert, 550 nm : "
                                           "déviation 41,3°. Rouge, 700 nm : déviation 57,14°.");
     // Then the working behind each angle.
@@ -137,10 +174,10 @@ void TestAccessibility::everyControlIsHeard_data()
         "sin 0° = 0,66 ; β = 41,3° ; déviation |β + α| = 41,3°. Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : "
         "sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0,84 ; β = 57,14° ; déviation |β + α| = 57,14°.");
     const QString transmittedAtZero = QStringLiteral(
-        " Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 450 × 1200 × 10⁻⁶ = -0,54 ; "
-        "β = -32,68° ; déviation |α − β| = 32,68°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − "
-        "1 × 550 × 1200 × 10⁻⁶ = -0,66 ; β = -41,3° ; déviation |α − β| = 41,3°. Rouge, λ = 700 nm, N = 1200 "
-        "traits/mm, ordre 1 : sin β = sin 0° − 1 × 700 × 1200 × 10⁻⁶ = -0,84 ; β = -57,14° ; déviation |α − β| = "
+        " Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 450 × 1200 × 10⁻⁶ = −0,54 ; "
+        "β = −32,68° ; déviation |α − β| = 32,68°. Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − "
+        "1 × 550 × 1200 × 10⁻⁶ = −0,66 ; β = −41,3° ; déviation |α − β| = 41,3°. Rouge, λ = 700 nm, N = 1200 "
+        "traits/mm, ordre 1 : sin β = sin 0° − 1 × 700 × 1200 × 10⁻⁶ = −0,84 ; β = −57,14° ; déviation |α − β| = "
         "57,14°.");
     const QString press = QAccessibleActionInterface::pressAction();
     for (const char *tab : {"", "2"}) {
@@ -172,22 +209,24 @@ void TestAccessibility::everyControlIsHeard_data()
                              << QString();
         row("updown", "UpDown1") << QAccessible::SpinBox << QStringLiteral("alpha : pas à pas") << spin << QString();
         row("comcalc", "comcalc2") << QAccessible::Button << QStringLiteral("Calc")
-                                   << QStringLiteral("Recalculer le schéma") << press;
+                                   << QStringLiteral("Recalcule le schéma avec les longueurs d'onde et la densité "
+                                                     "saisies")
+                                   << press;
         row("optdev", "optdev2") << QAccessible::RadioButton << QStringLiteral("Déviation") << deviation
                                  << QString();
         row("optdisp", "optdisp2") << QAccessible::RadioButton << QStringLiteral("Angle dispersion") << diffraction
                                    << QString();
         row("ordre", "ordre2") << QAccessible::SpinBox << QStringLiteral("Ordre de diffraction")
                                << QStringLiteral("L'ordre m des rayons diffractés, de -9 à 9, le même sur les deux "
-                                                 "schémas et le graphique")
+                                                 "schémas et le graphique ; flèches ↑ ↓ : pas à pas")
                                << QString();
         row("tousordres", "tousordres2") << QAccessible::CheckBox << QStringLiteral("tous les ordres")
-                                         << QStringLiteral("Trace aussi, plus clairs, les autres ordres qui sortent "
-                                                           "du réseau")
+                                         << QStringLiteral("Trace aussi, plus clairs et numérotés, les autres ordres "
+                                                           "qui sortent du réseau, et l'ordre zéro en gris")
                                          << QString();
     }
     QTest::newRow("Image1") << "Image1" << QAccessible::Link << "Ouvrir la page web de l'auteur"
-                            << "http://example.org/talvin/" << press;
+                            << "Ouvre dans le navigateur la page web de l'auteur, http://example.org/talvin/" << press;
     QTest::newRow("Chart1") << "Chart1" << QAccessible::Graphic << "Talvin en réflexion" << QString() << QString();
 }
 
@@ -215,6 +254,79 @@ void TestAccessibility::everyControlIsHeard()
         up = up->parent();
     }
     QVERIFY(up->parent());
+}
+
+void TestAccessibility::everyControlsTipIsItsDescription_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("tip");
+
+    // The tips pinned word for word; every other is checked against its
+    // description and, in English, against the French one.
+    const std::map<std::pair<bool, QString>, QString> pinned = {
+        {{false, QStringLiteral("alphatxt")},
+         QStringLiteral("Angle d'incidence α en degrés entiers ; flèches ↑ ↓ : pas à pas de 0 à 90")},
+        {{true, QStringLiteral("alphatxt")},
+         QStringLiteral("Angle of incidence α in whole degrees; arrows ↑ ↓: step by step from 0 to 90")},
+        {{true, QStringLiteral("optdev2")},
+         QStringLiteral("Labels each ray with its deviation, the angle between the ray and the zero order: |α + β| in "
+                        "reflection, the angle from the mirror reflection; |α − β| in transmission; for both diagrams "
+                        "and the chart")},
+        {{true, QStringLiteral("optdisp")},
+         QStringLiteral("Labels each ray with its diffraction angle β, counted from the normal; for both diagrams and "
+                        "the chart")},
+        {{true, QStringLiteral("TabSheet2")},
+         QStringLiteral("The chosen angle against the angle of incidence, from 0 to 90°, for the three wavelengths of "
+                        "the reflection grating; Ctrl+Tab, Ctrl+Shift+Tab: next, previous tab")},
+    };
+    QStringList controls;
+    for (const char *tab : {"", "2"}) {
+        for (const char *control : {"alphatxt", "lambb", "lambv", "lambr", "ntxt", "updown", "comcalc", "optdev",
+                                    "optdisp", "ordre", "tousordres"}) {
+            const QString name = QLatin1String(control) + QLatin1String(tab);
+            controls << (name == QLatin1String("updown2") ? QStringLiteral("UpDown1")
+                         : name == QLatin1String("ntxt2") ? QStringLiteral("n2txt")
+                         : name == QLatin1String("alphatxt2") ? QStringLiteral("alpha2txt")
+                                                              : name);
+        }
+    }
+    controls << QStringLiteral("Image1") << QStringLiteral("TabSheet1") << QStringLiteral("TabSheet2")
+             << QStringLiteral("TabSheet3");
+    for (const bool english : {false, true}) {
+        for (const QString &control : controls) {
+            const auto tip = pinned.find({english, control});
+            QTest::addRow("%s, %s", qPrintable(control), english ? "English" : "French")
+                << english << control << (tip == pinned.end() ? QString() : tip->second);
+        }
+    }
+}
+
+void TestAccessibility::everyControlsTipIsItsDescription()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, control);
+    QFETCH(QString, tip);
+
+    const auto [frenchTip, frenchDescription] = tipAndDescription(*m_form, control);
+    QVERIFY2(!frenchTip.isEmpty(), "no tip");
+    QCOMPARE(frenchTip, frenchDescription);
+    if (!english) {
+        if (!tip.isEmpty())
+            QCOMPARE(frenchTip, tip);
+        return;
+    }
+    // The translation the program ships.
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/talvin_en.qm")));
+    QCoreApplication::installTranslator(&translation);
+    const std::unique_ptr<TForm1> translated = buildForm();
+    QCoreApplication::removeTranslator(&translation);
+    const auto [shown, described] = tipAndDescription(*translated, control);
+    QCOMPARE(shown, described);
+    QVERIFY2(shown != frenchTip, qPrintable(shown));
+    if (!tip.isEmpty())
+        QCOMPARE(shown, tip);
 }
 
 void TestAccessibility::windowIsAFrameOfPageTabs()
@@ -255,11 +367,22 @@ void TestAccessibility::spinButtonExposesTheAngle()
     QCOMPARE(value->currentValue().toInt(), 30);
     QCOMPARE(value->minimumValue().toInt(), 0);
     QCOMPARE(value->maximumValue().toInt(), 90);
+    // Taken once the call has returned, as a tool asking through AT-SPI
+    // has its answer first.
     value->setCurrentValue(33);
-    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("33"));
+    QCOMPARE(m_form->alphatxt->text(), QStringLiteral("30"));
+    QTRY_COMPARE(m_form->alphatxt->text(), QStringLiteral("33"));
     QCOMPARE(m_form->etikincident->caption(), QStringLiteral("incident: 33 °"));
     value->setCurrentValue(120);
-    QCOMPARE(value->currentValue().toInt(), 90);
+    QTRY_COMPARE(value->currentValue().toInt(), 90);
+
+    // A step that finds no ray is reported after the call, not inside it.
+    ReportSpy reports;
+    m_form->lambr->setText(QStringLiteral("2000"));
+    value->setCurrentValue(85);
+    QVERIFY(reports.texts().isEmpty());
+    QTRY_VERIFY(!reports.texts().isEmpty());
+    QCOMPARE(reports.messages().constFirst(), QStringLiteral("Opération en virgule flottante incorrecte."));
 }
 
 // Each arrow is named for its field and its step, in the user's language.

@@ -802,7 +802,7 @@ void TestInteraction::logoOpensTheMakerPage()
 }
 
 // A screen reader announces the logo as a link saying what it opens, and
-// its press action opens the address it gives as its description.
+// its press action opens the address its description names.
 void TestInteraction::logoIsALinkForAssistiveTechnology()
 {
     QAccessibleInterface *logo = QAccessible::queryAccessibleInterface(m_form->Image1);
@@ -810,15 +810,16 @@ void TestInteraction::logoIsALinkForAssistiveTechnology()
     QCOMPARE(logo->role(), QAccessible::Link);
     QVERIFY(logo->state().linked);
     QCOMPARE(logo->text(QAccessible::Name), QStringLiteral("Ouvrir la page web de l'auteur"));
-    QCOMPARE(logo->text(QAccessible::Description), QStringLiteral("http://example.org/talvin/"));
-    QCOMPARE(m_form->Image1->toolTip(), QStringLiteral("@"));
+    QCOMPARE(logo->text(QAccessible::Description),
+             QStringLiteral("Ouvre dans le navigateur la page web de l'auteur, http://example.org/talvin/"));
+    QCOMPARE(m_form->Image1->toolTip(), logo->text(QAccessible::Description));
 
     QAccessibleActionInterface *actions = logo->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "open");
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(logo->text(QAccessible::Description))});
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://example.org/talvin/"))});
 
     // The drawing areas are images too, and no links.
     for (QWidget *drawing : {static_cast<QWidget *>(m_form->pic), static_cast<QWidget *>(m_form->pic2)})

@@ -11,15 +11,21 @@
 #include "tests/support/guitestmain.h"
 
 #include "widgets/tedit.h"
+#include "widgets/tchart.h"
+#include "widgets/tradiobutton.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
+#include <QTranslator>
 
 class TestMainMenu : public QObject
 {
@@ -38,6 +44,9 @@ private Q_SLOTS:
     void manualOpens();
     void manualFollowsTheLanguage_data();
     void manualFollowsTheLanguage();
+    void englishNamesTheDiffractionAngleOnce();
+    void manualStatesTheSignConventions_data();
+    void manualStatesTheSignConventions();
     void aboutBoxTexts();
     void zoomIsRemembered();
     void windowPlacement_data();
@@ -173,6 +182,71 @@ void TestMainMenu::manualFollowsTheLanguage()
     QFETCH(QStringList, languages);
     QFETCH(QString, page);
     QCOMPARE(manualSource(languages), page);
+}
+
+namespace {
+
+QString manualText(const QString &page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(file.readAll()));
+    return document.toPlainText();
+}
+
+}
+
+// The window's quantity buttons, the manual and the chart's description say
+// the same words in English.
+void TestMainMenu::englishNamesTheDiffractionAngleOnce()
+{
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral(":/i18n/talvin_en.qm")));
+    QCoreApplication::installTranslator(&translation);
+    const std::unique_ptr<TForm1> english = buildForm();
+    QCoreApplication::removeTranslator(&translation);
+    const QString diffraction = english->optdisp->text();
+    QCOMPARE(diffraction, QStringLiteral("Diffraction angle"));
+    const QString manual = manualText(QStringLiteral(":/manual/manual_en.html"));
+    QVERIFY(manual.contains(english->optdev->text()));
+    QVERIFY(manual.contains(diffraction));
+    QVERIFY(!manual.contains(QStringLiteral("ispersion")));
+
+    QCoreApplication::installTranslator(&translation);
+    english->optdisp->assignChecked(true);
+    const QString chart = QAccessible::queryAccessibleInterface(english->Chart1)->text(QAccessible::Description);
+    QCoreApplication::removeTranslator(&translation);
+    QVERIFY2(chart.startsWith(diffraction + QStringLiteral(" against the angle of incidence.")), qPrintable(chart));
+}
+
+void TestMainMenu::manualStatesTheSignConventions_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("parts");
+    QTest::newRow("French") << QStringLiteral(":/manual/manual_fr.html")
+                            << QStringList{"β est compté positivement du côté où le rayon incident se prolonge",
+                                           "Les ordres m > 0 s'en écartent vers le côté d'où vient le rayon incident",
+                                           "à α = 0 le premier ordre part vers le bas à gauche",
+                                           "les ordres m > 0 s'en écartent vers le rayon incident (β > −α)",
+                                           "c'est l'angle entre le rayon diffracté et la réflexion du miroir"};
+    QTest::newRow("English") << QStringLiteral(":/manual/manual_en.html")
+                             << QStringList{"β is counted positive on the side where the incident ray goes on",
+                                            "The orders m > 0 turn from it back toward the side the incident ray "
+                                            "comes from",
+                                            "at α = 0 the first order leaves to the lower left",
+                                            "the orders m > 0 lie from it toward the incident ray (β > −α)",
+                                            "it is the angle between the diffracted ray and the mirror reflection"};
+}
+
+void TestMainMenu::manualStatesTheSignConventions()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, parts);
+    const QString manual = manualText(page).simplified();
+    for (const QString &part : parts)
+        QVERIFY2(manual.contains(part), qPrintable(part));
 }
 
 void TestMainMenu::aboutBoxTexts()

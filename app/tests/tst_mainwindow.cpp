@@ -5,6 +5,8 @@
 #include "tests/support/quiet.h"
 #include "tests/support/reportspy.h"
 
+#include "app/windowzoom.h"
+
 #include "optics/calcstate.h"
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
@@ -16,6 +18,7 @@
 #include "widgets/tpagecontrol.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tupdown.h"
+#include "widgets/zoom.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -51,7 +54,7 @@ private Q_SLOTS:
     void fieldDefaults();
     void captionsFitTheirBoxes();
     void everyInputIsNamedForScreenReaders();
-    void groupBoxesFollowTheRightEdge();
+    void groupBoxesStayBesideTheDrawing();
     void tabOrder();
     void createdState();
     void logoIsDrawnTransparently();
@@ -277,21 +280,27 @@ void TestMainWindow::everyInputIsNamedForScreenReaders()
     QCOMPARE(m_form->lambv->accessibleName(), QStringLiteral("Longueurs d'ondes (nm) : vert"));
 }
 
-void TestMainWindow::groupBoxesFollowTheRightEdge()
+// The whole page scales with the window: the boxes stay beside the drawing,
+// at their distance from the page's edge times the page's factor, give or
+// take the page frame's pixel.
+void TestMainWindow::groupBoxesStayBesideTheDrawing()
 {
     m_form->show();
-    m_form->resize(900, 520);
     m_form->PageControl1->setActivePage(m_form->TabSheet3);
-    for (const QWidget *box : {static_cast<QWidget *>(m_form->GroupBox1), static_cast<QWidget *>(m_form->GroupBox2)}) {
-        QCOMPARE(box->parentWidget()->width(), 892);
-        QCOMPARE(box->geometry().right() + 1, 892 - 16);
-        QCOMPARE(box->y(), 1);
-        QCOMPARE(box->size(), QSize(124, 404));
+    for (const QSize window : {QSize(900, 520), QSize(700, 400)}) {
+        m_form->resize(window);
+        const qreal factor = m_form->Zoom->factor();
+        QVERIFY(window.width() > 776 ? factor > 1 : factor < 1);
+        for (const QWidget *box : {static_cast<QWidget *>(m_form->GroupBox1), static_cast<QWidget *>(m_form->GroupBox2)}) {
+            const int gap = box->parentWidget()->width() - box->geometry().right() - 1;
+            QVERIFY2(std::abs(gap - zoom::scaled(16, factor)) <= 1, qPrintable(QString::number(gap)));
+            QVERIFY(box->x() > zoom::scaled(602, factor));
+            QCOMPARE(box->y(), zoom::scaled(1, factor));
+            QCOMPARE(box->size(), zoom::scaled(QRect(628, 1, 124, 404), factor).size());
+        }
+        QCOMPARE(m_form->pic->geometry(), zoom::scaled(QRect(2, 6, 600, 400), factor));
+        QCOMPARE(m_form->Chart1->geometry(), zoom::scaled(QRect(6, 3, 752, 428), factor));
     }
-    QCOMPARE(m_form->pic->geometry(), QRect(2, 6, 600, 400));
-    QCOMPARE(m_form->Chart1->geometry(), QRect(6, 3, 752, 428));
-    m_form->resize(700, 400);
-    QCOMPARE(m_form->GroupBox2->x(), 692 - 16 - 124);
 }
 
 void TestMainWindow::tabOrder()
@@ -364,7 +373,8 @@ void TestMainWindow::logoIsDrawnTransparently()
     }
     QVERIFY(logoPixels > 100);
     QCOMPARE(m_form->Image1->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(m_form->Image1->toolTip(), QStringLiteral("@"));
+    QCOMPARE(m_form->Image1->toolTip(),
+             QStringLiteral("Ouvre dans le navigateur la page web de l'auteur, http://example.org/talvin/"));
 }
 
 // A dark desktop palette, as a dark theme gives the application, before and

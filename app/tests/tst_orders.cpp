@@ -9,12 +9,14 @@
 #include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
 #include "tests/support/svgcontents.h"
+#include "tests/support/tooltipover.h"
 
 #include "app/rayworkingview.h"
 #include "app/windowzoom.h"
 #include "diagrams/diagrampicture.h"
 #include "diagrams/orderoverlay.h"
 #include "pictures/pagepicture.h"
+#include "widgets/tbutton.h"
 #include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
 #include "widgets/tedit.h"
@@ -29,8 +31,6 @@
 #include <QChart>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QTranslator>
 
 #include <algorithm>
@@ -75,13 +75,6 @@ Shown shownOf(const TForm1 &form)
                                 + QString::number(label->y());
     }
     return shown;
-}
-
-QString toolTipOver(QWidget &widget, QPoint at)
-{
-    QHelpEvent event(QEvent::ToolTip, at, widget.mapToGlobal(at));
-    QApplication::sendEvent(&widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 // sin(beta) of the reflection form in order m, and where a ray in that
@@ -361,6 +354,8 @@ void TestOrders::workingOfEachRay_data()
     QTest::addColumn<QString>("alpha");
     QTest::addColumn<bool>("deviation");
     QTest::addColumn<QStringList>("workings");
+    QTest::addColumn<bool>("transmission");
+    QTest::addColumn<int>("order");
 
     QTest::newRow("defaults, French") << false << "0" << true << QStringList{
         "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 0° = 0,54 ; β = 32,68° ; "
@@ -368,33 +363,63 @@ void TestOrders::workingOfEachRay_data()
         "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 0° = 0,66 ; β = 41,3° ; "
         "déviation |β + α| = 41,3°",
         "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0,84 ; β = 57,14° ; "
-        "déviation |β + α| = 57,14°"};
+        "déviation |β + α| = 57,14°"} << false << 1;
     QTest::newRow("alpha 30, French") << false << "30" << true << QStringList{
         "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29° ; "
         "déviation |β + α| = 32,29°",
         "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = 0,16 ; β = 9,21° ; "
         "déviation |β + α| = 39,21°",
         "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; "
-        "β = 19,88° ; déviation |β + α| = 49,88°"};
+        "β = 19,88° ; déviation |β + α| = 49,88°"} << false << 1;
     QTest::newRow("alpha 30, diffraction angle, French") << false << "30" << false << QStringList{
         "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0,04 ; β = 2,29°",
         "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = 0,16 ; β = 9,21°",
         "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0,34 ; "
-        "β = 19,88°"};
+        "β = 19,88°"} << false << 1;
     QTest::newRow("defaults, English") << true << "0" << true << QStringList{
         "Blue, λ = 450 nm, N = 1200 lines/mm, order 1: sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 0° = 0.54; β = 32.68°; "
         "deviation |β + α| = 32.68°",
         "Green, λ = 550 nm, N = 1200 lines/mm, order 1: sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 0° = 0.66; β = 41.3°; "
         "deviation |β + α| = 41.3°",
         "Red, λ = 700 nm, N = 1200 lines/mm, order 1: sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 0° = 0.84; β = 57.14°; "
-        "deviation |β + α| = 57.14°"};
+        "deviation |β + α| = 57.14°"} << false << 1;
     QTest::newRow("alpha 30, English") << true << "30" << true << QStringList{
         "Blue, λ = 450 nm, N = 1200 lines/mm, order 1: sin β = 1 × 450 × 1200 × 10⁻⁶ − sin 30° = 0.04; β = 2.29°; "
         "deviation |β + α| = 32.29°",
         "Green, λ = 550 nm, N = 1200 lines/mm, order 1: sin β = 1 × 550 × 1200 × 10⁻⁶ − sin 30° = 0.16; β = 9.21°; "
         "deviation |β + α| = 39.21°",
         "Red, λ = 700 nm, N = 1200 lines/mm, order 1: sin β = 1 × 700 × 1200 × 10⁻⁶ − sin 30° = 0.34; β = 19.88°; "
-        "deviation |β + α| = 49.88°"};
+        "deviation |β + α| = 49.88°"} << false << 1;
+    // A negative order or angle after an operator stands in parentheses,
+    // and every minus sign is U+2212.
+    QTest::newRow("order -2, alpha -60, transmission, French") << false << "-60" << true << QStringList{
+        "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre −2 : sin β = sin (−60°) − (−2) × 450 × 1200 × 10⁻⁶ = 0,214 ; "
+        "β = 12,36° ; déviation |α − β| = 72,36°",
+        "Vert, λ = 550 nm, N = 1200 traits/mm, ordre −2 : sin β = sin (−60°) − (−2) × 550 × 1200 × 10⁻⁶ = 0,454 ; "
+        "β = 27° ; déviation |α − β| = 87°",
+        "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre −2 : sin β = sin (−60°) − (−2) × 700 × 1200 × 10⁻⁶ = 0,814 ; "
+        "β = 54,49° ; déviation |α − β| = 114,49°"} << true << -2;
+    QTest::newRow("order -1, alpha 0, transmission, French") << false << "0" << false << QStringList{
+        "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre −1 : sin β = sin 0° − (−1) × 450 × 1200 × 10⁻⁶ = 0,54 ; "
+        "β = 32,68°",
+        "Vert, λ = 550 nm, N = 1200 traits/mm, ordre −1 : sin β = sin 0° − (−1) × 550 × 1200 × 10⁻⁶ = 0,66 ; "
+        "β = 41,3°",
+        "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre −1 : sin β = sin 0° − (−1) × 700 × 1200 × 10⁻⁶ = 0,84 ; "
+        "β = 57,14°"} << true << -1;
+    QTest::newRow("order 1, alpha 0, transmission, French") << false << "0" << true << QStringList{
+        "Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 450 × 1200 × 10⁻⁶ = −0,54 ; "
+        "β = −32,68° ; déviation |α − β| = 32,68°",
+        "Vert, λ = 550 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 550 × 1200 × 10⁻⁶ = −0,66 ; "
+        "β = −41,3° ; déviation |α − β| = 41,3°",
+        "Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 1 : sin β = sin 0° − 1 × 700 × 1200 × 10⁻⁶ = −0,84 ; "
+        "β = −57,14° ; déviation |α − β| = 57,14°"} << true << 1;
+    QTest::newRow("order -1, alpha -60, reflection, English") << true << "-60" << true << QStringList{
+        "Blue, λ = 450 nm, N = 1200 lines/mm, order −1: sin β = −1 × 450 × 1200 × 10⁻⁶ − sin (−60°) = 0.326; "
+        "β = 19.03°; deviation |β + α| = 40.97°",
+        "Green, λ = 550 nm, N = 1200 lines/mm, order −1: sin β = −1 × 550 × 1200 × 10⁻⁶ − sin (−60°) = 0.206; "
+        "β = 11.89°; deviation |β + α| = 48.11°",
+        "Red, λ = 700 nm, N = 1200 lines/mm, order −1: sin β = −1 × 700 × 1200 × 10⁻⁶ − sin (−60°) = 0.026; "
+        "β = 1.49°; deviation |β + α| = 58.51°"} << false << -1;
 }
 
 // Over each ray's label and over the ray itself the same working shows;
@@ -405,6 +430,8 @@ void TestOrders::workingOfEachRay()
     QFETCH(QString, alpha);
     QFETCH(bool, deviation);
     QFETCH(QStringList, workings);
+    QFETCH(bool, transmission);
+    QFETCH(int, order);
     if (english) {
         // The translation the program ships.
         m_english = std::make_unique<QTranslator>();
@@ -413,22 +440,27 @@ void TestOrders::workingOfEachRay()
         qputenv("LC_ALL", "en_US.UTF-8");
         announceLocaleChange();
     }
-    if (!deviation)
-        m_form->optdisp->assignChecked(true);
-    m_form->alphatxt->setText(alpha);
-    m_form->comcalcclick(nullptr);
+    const RayPage &tab = transmission ? m_form->transmissionTab() : m_form->reflectionTab();
+    {
+        // Other orders find no ray on the chart's sweep, or the other tab.
+        const ReportSpy sweepFailures;
+        if (!deviation)
+            m_form->optdisp->assignChecked(true);
+        m_form->ordre->setValue(order);
+        tab.incidence->setText(alpha);
+    }
+    tab.calc->click();
 
-    const RayPage &tab = m_form->reflectionTab();
     // Each tip differs from the one before it.
     for (std::size_t i = 0; i < 3; ++i)
         QCOMPARE(toolTipOver(*tab.rayLabels[i], QPoint(2, 2)), workings[qsizetype(i)]);
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3 && !transmission; ++i) {
         // Halfway along the ray, on the drawing.
         const QPoint halfway = (QPoint(300, 400) + tab.rayLabels[i]->pos()) / 2;
         QCOMPARE(toolTipOver(*tab.drawing, halfway), workings[qsizetype(i)]);
     }
     QCOMPARE(tab.working->textAt(QPoint(20, 300)), QString());
-    m_form->oncopyworking(m_form->pic);
+    m_form->oncopyworking(tab.drawing);
     QCOMPARE(QGuiApplication::clipboard()->text(), workings.join(QLatin1Char('\n')));
 }
 
@@ -442,10 +474,10 @@ void TestOrders::workingAfterAFailure()
     const RayPage &tab = m_form->transmissionTab();
     QCOMPARE(toolTipOver(*tab.rayLabels[0], QPoint(2, 2)),
              QStringLiteral("Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 450 × 1200 × 10⁻⁶ = "
-                            "-1,62 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
+                            "−1,62 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
     QCOMPARE(tab.working->textOf(tab.rayLabels[2]),
              QStringLiteral("Rouge, λ = 700 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 700 × 1200 × 10⁻⁶ = "
-                            "-2,52 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
+                            "−2,52 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));
     m_form->oncopyworking(m_form->pic2);
     QCOMPARE(QGuiApplication::clipboard()->text(), tab.working->texts().join(QLatin1Char('\n')));
     QCOMPARE(tab.working->texts().size(), 3);

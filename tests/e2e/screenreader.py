@@ -217,6 +217,30 @@ def run(display, opened):
             check(shown == offered, key + " on " + name + " opens its context menu: " + repr(shown))
         keys(display, "ctrl+Tab")
 
+    # A switch or voice-control user's tool sets the order as it sets the
+    # angle; the call is answered though no ray then leaves at α = 0 (blue's
+    # sin β = 1,08), and the failure is reported after it.
+    order = find(application, pyatspi.ROLE_SPIN_BUTTON, "Ordre de diffraction")
+    check(order is not None, "the order box is a named spin button")
+    if order is not None:
+        value = order.queryValue()
+        check((value.currentValue, value.minimumValue, value.maximumValue) == (1, -9, 9),
+              "the order box's value is the order within -9 and 9")
+        value.currentValue = 2
+        check(wait_for(lambda: order.queryValue().currentValue == 2), "the order set through AT-SPI is taken")
+        check(wait_for(lambda: "ordre 2 : sin β = 2 × 450 × 1200 × 10⁻⁶" in drawing.description),
+              "the drawing follows the order set: " + drawing.description)
+        report = wait_for(lambda: find(application, pyatspi.ROLE_ALERT))
+        check(report is not None
+              and any(node.getRole() == pyatspi.ROLE_LABEL
+                      and node.name.startswith("Opération en virgule flottante incorrecte.\nRayon bleu (450 nm), ordre 2")
+                      for node in walk(report)),
+              "the blue ray's failure is reported after the reply")
+        if report is not None:
+            ok = find(report, pyatspi.ROLE_PUSH_BUTTON)
+            ok.queryAction().doAction(0)
+            check(wait_for(lambda: find(application, pyatspi.ROLE_ALERT) is None), "the report closes")
+
 
 main()
 print("%d failures" % len(failures))

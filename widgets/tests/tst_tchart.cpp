@@ -41,6 +41,8 @@ private Q_SLOTS:
     void nullPointsBreakTheCurve_data();
     void nullPointsBreakTheCurve();
     void noteInThePlotArea();
+    void noteClearOfTheCurves_data();
+    void noteClearOfTheCurves();
     void bottomAxisStaysFixed();
     void seriesColour();
     void titles();
@@ -293,6 +295,68 @@ void TestTChart::noteInThePlotArea()
     m_chart->setNote(QString());
     QVERIFY(!(*frame)->isVisible());
     QCOMPARE(checks::countNear(m_chart->grab().toImage(), corner, Qt::black, 120), 0);
+}
+
+void TestTChart::noteClearOfTheCurves_data()
+{
+    QTest::addColumn<QList<Points>>("curves");
+    QTest::addColumn<QString>("corner");
+
+    Points rising;
+    Points falling;
+    Points fromItsFirstAngle;
+    for (int x = 0; x <= 90; ++x) {
+        rising << QPointF(x, x / 9.0);
+        falling << QPointF(x, 10 - x / 9.0);
+        // A diffraction angle in an order that exists from 5 degrees on.
+        if (x >= 5)
+            fromItsFirstAngle << QPointF(x, 4.6 + 81.8 * (90 - x) / (90 - x + 8.5 * (x - 5)));
+    }
+    QTest::newRow("a rising curve leaves the top left free") << QList<Points>{rising} << "top left";
+    QTest::newRow("a falling curve runs through the top left") << QList<Points>{falling} << "top right";
+    QTest::newRow("curves starting high at the left") << QList<Points>{fromItsFirstAngle, falling} << "top right";
+    QTest::newRow("every corner but the bottom right taken")
+        << QList<Points>{{{0, 10}, {40, 9.5}}, {{0, 0}, {40, 0.5}}, {{50, 10}, {90, 9.5}}} << "bottom right";
+}
+
+// The note covers no curve where a corner of the plot area is free of them:
+// the top left when it is, else the first free corner.
+void TestTChart::noteClearOfTheCurves()
+{
+    QFETCH(QList<Points>, curves);
+    QFETCH(QString, corner);
+
+    m_chart->setBottomAxis(0, 90, QStringLiteral("Incidence"));
+    std::vector<TLineSeries *> series;
+    for (const Points &curve : curves) {
+        series.push_back(m_chart->addSeries(clRed));
+        for (const QPointF &point : curve)
+            series.back()->addXY(point.x(), point.y());
+    }
+    m_chart->setNote(QStringLiteral("Pas de solution pour 450 nm avant α = 5°\n"
+                                    "Pas de solution pour 550 nm avant α = 19°"));
+    m_chart->show();
+    QCoreApplication::processEvents();
+
+    const QList<QGraphicsItem *> items = m_chart->chart()->childItems();
+    const auto frame = std::find_if(items.begin(), items.end(), [](QGraphicsItem *item) { return item->zValue() == 100; });
+    QVERIFY(frame != items.end());
+    const QRectF note = (*frame)->mapRectToParent((*frame)->boundingRect());
+    const QRectF plot = m_chart->chart()->plotArea();
+    QVERIFY(plot.contains(note));
+    const QString shown = QStringLiteral("%1 %2").arg(note.center().y() < plot.center().y() ? "top" : "bottom",
+                                                      note.center().x() < plot.center().x() ? "left" : "right");
+    QCOMPARE(shown, corner);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const Points &curve = curves[qsizetype(i)];
+        for (qsizetype p = 0; p + 1 < curve.size(); ++p) {
+            for (int step = 0; step <= 10; ++step) {
+                const QPointF value = curve[p] + (curve[p + 1] - curve[p]) * step / 10.0;
+                const QPointF at = m_chart->chart()->mapToPosition(value, series[i]->shown());
+                QVERIFY2(!note.contains(at), qPrintable(QStringLiteral("(%1, %2)").arg(value.x()).arg(value.y())));
+            }
+        }
+    }
 }
 
 void TestTChart::bottomAxisStaysFixed()

@@ -6,8 +6,11 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/reportspy.h"
 
+#include "widgets/accessiblefactory.h"
 #include "widgets/tcheckbox.h"
 #include "widgets/tspinedit.h"
+
+#include <QAccessible>
 
 #include <memory>
 #include <stdexcept>
@@ -25,6 +28,7 @@ private Q_SLOTS:
     void spinRunsOncePerChange();
     void checkBoxRunsOncePerChange();
     void userErrorsAreReportedOnceAndAssignedOnesReachTheCaller();
+    void valueSetByAssistiveTechnologyIsTakenAfterTheCallReturns();
 
 private:
     std::unique_ptr<QWidget> m_window;
@@ -90,6 +94,40 @@ void TestOrderControls::userErrorsAreReportedOnceAndAssignedOnesReachTheCaller()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_spin->assignValue(-3));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_box->assignChecked(false));
     QCOMPARE(m_spin->value(), -3);
+    QCOMPARE(reports.texts().size(), 2);
+}
+
+// A tool that sets the value waits for the call's reply: the handler, and
+// the report of its failure, come only after it, each once; the range and
+// the shown text are what the box holds.
+void TestOrderControls::valueSetByAssistiveTechnologyIsTakenAfterTheCallReturns()
+{
+    installAccessibleInterfaces();
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(m_spin);
+    QCOMPARE(heard->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface *value = heard->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 1);
+    QCOMPARE(value->minimumValue().toInt(), -9);
+    QCOMPARE(value->maximumValue().toInt(), 9);
+    QCOMPARE(value->minimumStepSize().toInt(), 1);
+
+    value->setCurrentValue(-2);
+    QCOMPARE(m_spin->value(), 1);
+    QVERIFY(m_values.isEmpty());
+    QTRY_COMPARE(m_values, QList<int>({-2}));
+    QCOMPARE(value->currentValue().toInt(), -2);
+    m_spin->setPrefix(QStringLiteral("ordre "));
+    QCOMPARE(heard->text(QAccessible::Value), QStringLiteral("ordre -2"));
+
+    ReportSpy reports;
+    m_spin->OnChange = [](QObject *) { throw std::runtime_error("spin"); };
+    value->setCurrentValue(4);
+    QVERIFY(reports.texts().isEmpty());
+    QTRY_COMPARE(reports.texts(), QStringList({QStringLiteral("spin.")}));
+    QCOMPARE(m_spin->value(), 4);
+    value->setCurrentValue(12);
+    QTRY_COMPARE(m_spin->value(), 9);
     QCOMPARE(reports.texts().size(), 2);
 }
 
