@@ -39,6 +39,19 @@ struct ChartTab
     const char *pictureName;
 };
 
+// A page of the window as its commands take it: the tab sheet, which the
+// zoom scales, and on a page with a picture the control whose right click,
+// or the page's Ctrl+S, takes it, that control's context menu and the
+// picture; a ray page's menu also copies the working.
+struct WindowPage
+{
+    widgets::TTabSheet *sheet;
+    const QObject *pictured = nullptr;
+    widgets::TContextPopupEvent *menu = nullptr;
+    std::function<pictures::PagePicture()> picture;
+    bool offersWorking = false;
+};
+
 // The main window: it owns every control and carries their handlers. Each
 // handler is thin and hands its controls to the routine that does the work.
 class TForm1 : public QWidget
@@ -129,6 +142,7 @@ public:
 private:
     void buildLayout();
     void buildChartTab();
+    void listPages();
     void nameAliases();
     void linkPages();
     void wireEvents();
@@ -147,6 +161,8 @@ private:
     // Reflection, then transmission.
     std::array<std::unique_ptr<RayPage>, 2> m_rayPages;
     ChartTab m_chartTab;
+    // Every page, in the tabs' order: the table of pictures and of zoom.
+    std::vector<WindowPage> m_pages;
     // The chart's title in the first order.
     QString m_chartTitle;
 };

@@ -19,39 +19,54 @@
 #include <algorithm>
 #include <stdexcept>
 
+void TForm1::listPages()
+{
+    const auto rayPage = [this](const RayPage &tab) {
+        return WindowPage{tab.page, tab.drawing, &tab.drawing->PictureMenu,
+                          [this, &tab]() {
+                              return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.row.pictureName));
+                          },
+                          true};
+    };
+    const WindowPage chartPage{m_chartTab.page, m_chartTab.chart, &m_chartTab.chart->PictureMenu,
+                               [this]() {
+                                   optics::PerRay<const widgets::TLineSeries *> series;
+                                   std::copy(m_chartTab.series.begin(), m_chartTab.series.end(), series.begin());
+                                   return chart::chartPicture(*m_chartTab.chart, series, tr(m_chartTab.pictureName));
+                               },
+                               false};
+    m_pages = {rayPage(reflectionTab()), chartPage, rayPage(transmissionTab())};
+}
+
 void TForm1::wirePictureExport()
 {
     const auto notify = [this](void (TForm1::*handler)(QObject *)) {
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
-    const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
-                                     notify(&TForm1::onprintpicture), nullptr};
-    pictures::TPictureMenu rayMenu = menu;
-    rayMenu.OnCopyWorking = notify(&TForm1::oncopyworking);
-    for (const auto &tab : m_rayPages)
-        tab->drawing->PictureMenu = rayMenu;
-    m_chartTab.chart->PictureMenu = menu;
+    for (const WindowPage &page : m_pages) {
+        if (!page.menu)
+            continue;
+        pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
+                                    notify(&TForm1::onprintpicture), nullptr};
+        if (page.offersWorking)
+            menu.OnCopyWorking = notify(&TForm1::oncopyworking);
+        *page.menu = menu;
+    }
 }
 
-// The ray tabs and, beside them, the chart tab are the table of pictures. A
-// page that is none of them has no picture, and says so: no other page's is
-// copied, saved or printed in its place.
+// The page whose control asks, or else the shown one. A page without a
+// picture says so: no other page's is copied, saved or printed in its place.
 pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
-    const bool fromControl =
-        Sender == m_chartTab.chart || std::any_of(m_rayPages.begin(), m_rayPages.end(),
-                                                  [Sender](const auto &tab) { return Sender == tab->drawing; });
-    for (const auto &tab : m_rayPages) {
-        if (fromControl ? Sender == tab->drawing : shown == tab->page)
-            return diagrams::diagramPicture(*tab->drawing, *tab->gratingBar, tr(tab->row.pictureName));
-    }
-    if (fromControl || shown == m_chartTab.page) {
-        optics::PerRay<const widgets::TLineSeries *> series;
-        std::copy(m_chartTab.series.begin(), m_chartTab.series.end(), series.begin());
-        return chart::chartPicture(*m_chartTab.chart, series, tr(m_chartTab.pictureName));
-    }
-    throw std::runtime_error(tr("Cette page n'a pas d'image.").toStdString());
+    auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                             [Sender](const WindowPage &page) { return page.pictured && Sender == page.pictured; });
+    if (page == m_pages.end())
+        page = std::find_if(m_pages.begin(), m_pages.end(),
+                            [shown](const WindowPage &page) { return page.sheet == shown; });
+    if (page == m_pages.end() || !page->picture)
+        throw std::runtime_error(tr("Cette page n'a pas d'image.").toStdString());
+    return page->picture();
 }
 
 void TForm1::oncopypicture(QObject *Sender)
