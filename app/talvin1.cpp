@@ -8,6 +8,7 @@
 #include "makeraddress.h"
 #include "ouvrelien.h"
 
+#include "chart/chartnames.h"
 #include "chart/quantityselection.h"
 #include "chart/redraweach.h"
 #include "diagrams/orderoverlay.h"
@@ -130,7 +131,7 @@ void TForm1::FormCreate(QObject *)
     drawing.setPenColor(widgets::clWhite);
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
-    Chart1->setLeftAxisTitle(optdev->text());
+    Chart1->setLeftAxisTitle(chart::quantityAxisTitle(true));
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
@@ -179,7 +180,8 @@ void TForm1::chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*but
 {
     const RayTab &own = m_rayTabs[tab];
     chart::selectQuantity(*(own.*button), *(m_rayTabs[1 - tab].*button), [this, &own]() { drawDiagram(own); },
-                          [this]() { graphique(); }, *m_chartTab.chart);
+                          [this]() { graphique(); }, *m_chartTab.chart,
+                          chart::quantityAxisTitle(button == &RayTab::deviation));
 }
 
 void TForm1::optdevClick(QObject *)

@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>ChartNames</name>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>Déviation (°)</source>
+        <translation>Deviation (°)</translation>
+    </message>
+    <message>
+        <source>Angle de diffraction (°)</source>
+        <translation>Diffraction angle (°)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Talvin n&apos;a pas pu écrire sa réponse sur la sortie standard : %1.</source>
@@ -333,24 +348,20 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Copier le calcul</source>
         <translation>Copy the working</translation>
     </message>
+    <message>
+        <source>Enregistrer les points…</source>
+        <translation>Save the points…</translation>
+    </message>
 </context>
 <context>
     <name>PointsTable</name>
     <message>
-        <source>bleu</source>
-        <translation>blue</translation>
+        <source>alpha (°)</source>
+        <translation>alpha (°)</translation>
     </message>
     <message>
-        <source>vert</source>
-        <translation>green</translation>
-    </message>
-    <message>
-        <source>rouge</source>
-        <translation>red</translation>
-    </message>
-    <message>
-        <source>%1 %2 (°)</source>
-        <translation>%1 %2 (°)</translation>
+        <source>%1 (°)</source>
+        <translation>%1 (°)</translation>
     </message>
 </context>
 <context>

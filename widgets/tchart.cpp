@@ -2,6 +2,7 @@
 #include "tchart.h"
 
 #include "menukey.h"
+#include "roundticks.h"
 #include "tapplication.h"
 #include "zoom.h"
 
@@ -13,6 +14,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QLinearGradient>
+#include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -26,6 +28,7 @@ TChart::TChart(QWidget *parent)
     , m_left(new QValueAxis)
     , m_noteFrame(new QGraphicsRectItem(chart()))
     , m_note(new QGraphicsSimpleTextItem(m_noteFrame))
+    , m_legend(*chart())
 {
     QChart *shown = chart();
     shown->legend()->hide();
@@ -36,8 +39,18 @@ TChart::TChart(QWidget *parent)
     shading.setColorAt(0, toQColor(gradientTop));
     shading.setColorAt(1, toQColor(clWhite));
     shown->setBackgroundBrush(shading);
+    // Printed, the shading would turn the plot grey.
+    shown->setPlotAreaBackgroundBrush(toQColor(clWhite));
+    shown->setPlotAreaBackgroundVisible(true);
     shown->addAxis(m_bottom, Qt::AlignBottom);
     shown->addAxis(m_left, Qt::AlignLeft);
+    // Made first, so that it lies under the curves; outside the range it is
+    // cut off with them.
+    m_zero = new QLineSeries;
+    m_zero->setPen(QPen(QColor(128, 128, 128), 1));
+    shown->addSeries(m_zero);
+    m_zero->attachAxis(m_bottom);
+    m_zero->attachAxis(m_left);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     shown->setLocalizeNumbers(true);
@@ -49,7 +62,11 @@ TChart::TChart(QWidget *parent)
     m_noteFrame->setBrush(QColor(255, 255, 255, 200));
     m_noteFrame->hide();
     m_note->setFont(m_left->labelsFont());
-    connect(shown, &QChart::plotAreaChanged, this, [this]() { placeNote(); });
+    m_legend.setFont(m_left->labelsFont());
+    connect(shown, &QChart::plotAreaChanged, this, [this]() {
+        placeNote();
+        placeLegend();
+    });
 }
 
 // A chart on a page not yet shown would be laid out for the size it is made
@@ -115,9 +132,24 @@ void TChart::setTitle(const QString &title, const QString &secondLine)
     setAccessibleName(title);
 }
 
-void TChart::setBottomAxis(double minimum, double maximum, const QString &title)
+namespace {
+
+void showTicks(QValueAxis &axis, const RoundTicks &ticks)
 {
-    m_bottom->setRange(minimum, maximum);
+    axis.setRange(ticks.minimum, ticks.maximum);
+    axis.setTickCount(ticks.count);
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
+}
+
+}
+
+void TChart::setBottomAxis(double minimum, double maximum, const QString &title, double step)
+{
+    if (step > 0)
+        showTicks(*m_bottom, fixedTicks(minimum, maximum, step));
+    else
+        m_bottom->setRange(minimum, maximum);
+    m_zero->replace({QPointF(m_bottom->min(), 0), QPointF(m_bottom->max(), 0)});
     m_bottom->setTitleText(title);
 }
 
@@ -139,6 +171,34 @@ void TChart::setNote(const QString &text)
     m_note->setText(text);
     m_noteFrame->setVisible(!text.isEmpty());
     placeNote();
+    m_legend.reconsider();
+    placeLegend();
+}
+
+void TChart::setLegend(const std::vector<LegendEntry> &entries)
+{
+    m_legend.setEntries(entries);
+    placeLegend();
+}
+
+void TChart::placeLegend()
+{
+    m_legend.place(drawnCurves(), m_noteFrame->isVisible() ? m_noteFrame->mapRectToParent(m_noteFrame->rect()) : QRectF());
+}
+
+std::vector<QPolygonF> TChart::drawnCurves() const
+{
+    std::vector<QPolygonF> curves;
+    for (const std::unique_ptr<TLineSeries> &series : m_series) {
+        for (const QList<QPointF> &segment : series->segments()) {
+            QPolygonF drawn;
+            drawn.reserve(segment.size());
+            for (const QPointF &point : segment)
+                drawn << chart()->mapToPosition(point, series->shown());
+            curves.push_back(drawn);
+        }
+    }
+    return curves;
 }
 
 QString TChart::note() const
@@ -218,7 +278,9 @@ void TChart::refresh()
         low = middle - minimumLeftSpan / 2;
         high = middle + minimumLeftSpan / 2;
     }
-    m_left->setRange(low, high);
+    showTicks(*m_left, roundTicks(low, high));
+    m_legend.reconsider();
+    placeLegend();
 }
 
 // Each segment a curve of its own, so that no line joins the points on
@@ -260,7 +322,9 @@ void TChart::zoomFonts(qreal factor)
     m_left->setLabelsFont(zoom::scaled(m_designFonts[3], factor));
     m_left->setTitleFont(zoom::scaled(m_designFonts[4], factor));
     m_note->setFont(m_left->labelsFont());
+    m_legend.setFont(m_left->labelsFont());
     placeNote();
+    placeLegend();
 }
 
 }

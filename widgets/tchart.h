@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chartlegend.h"
 #include "focusframe.h"
 #include "tcolor.h"
 #include "tlineseries.h"
@@ -19,12 +20,14 @@ class QValueAxis;
 namespace widgets {
 
 // A flat line chart: a title, a horizontal axis of fixed range, a vertical
-// axis ranged to the points after every change and never narrower than
-// minimumLeftSpan, no legend, a background shading from light grey at the
-// top to white at the bottom that shows through the plot area, and a note
-// at the plot area's top left, hidden while empty. The axes write their numbers with the regional
-// decimal separator. Assistive technology sees one graphic named by the
-// title.
+// axis ranged to the points after every change, never narrower than
+// minimumLeftSpan and widened to round ticks, a legend of its own (see
+// ChartLegend), a background shading from light grey at the top to white at
+// the bottom around a white plot area, a grey line at zero where the range
+// spans it, and a note at the plot area's top left, hidden while empty. The
+// axes write their numbers with the regional decimal separator, with as
+// many decimals as their step needs. Assistive technology sees one graphic
+// named by the title.
 class TChart : public QChartView
 {
     Q_OBJECT
@@ -38,11 +41,16 @@ public:
     void setTitle(const QString &title, const QString &secondLine = {});
     QString title() const { return m_title; }
     QString titleSecondLine() const { return m_titleSecondLine; }
-    void setBottomAxis(double minimum, double maximum, const QString &title);
+    // Ticks every step from the minimum; without a step, Qt's own.
+    void setBottomAxis(double minimum, double maximum, const QString &title, double step = 0);
     QString leftAxisTitle() const;
     void setLeftAxisTitle(const QString &title);
     void setNote(const QString &text);
     QString note() const;
+    void setLegend(const std::vector<LegendEntry> &entries);
+    QStringList legendTexts() const { return m_legend.texts(); }
+    // In the chart's coordinates; empty while there is none.
+    QRectF legendRect() const { return m_legend.rect(); }
 
     QValueAxis *bottomAxis() const { return m_bottom; }
     QValueAxis *leftAxis() const { return m_left; }
@@ -74,6 +82,9 @@ private:
     void refresh();
     void showSegments(std::size_t series);
     void placeNote();
+    void placeLegend();
+    // Each segment of each curve as drawn, in the chart's coordinates.
+    std::vector<QPolygonF> drawnCurves() const;
 
     QValueAxis *m_bottom;
     QValueAxis *m_left;
@@ -85,6 +96,8 @@ private:
     QString m_titleSecondLine;
     QGraphicsRectItem *m_noteFrame;
     QGraphicsSimpleTextItem *m_note;
+    QLineSeries *m_zero;
+    ChartLegend m_legend;
     bool m_refreshPending = false;
     // Whether the view has had its first size, the chart's layout with it.
     bool m_sized = false;

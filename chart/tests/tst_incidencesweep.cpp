@@ -4,6 +4,7 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/pixels.h"
 #include "tests/support/quiet.h"
+#include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
 
 #include "chart/pointstable.h"
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void fieldThatDoesNotParseKeepsTheCurves();
     void sweepIgnoresTheIncidenceField();
     void chartShowsTheCurvesRangedToTheData();
+    void chartAtTheDefaults();
 
 private:
     std::array<TLineSeries *, 3> blueGreenRed() const
@@ -79,7 +81,7 @@ void TestIncidenceSweep::startUpFillsEverySeries()
         for (int i = 0; i < 91; ++i)
             QCOMPARE(series->points()[i].x(), double(i));
     }
-    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation (°)"));
     // The sweep leaves the red wavelength at 90 degrees behind.
     QCOMPARE(m_form->calculation.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
 }
@@ -191,16 +193,18 @@ void TestIncidenceSweep::secondOrderStartsWhereItExists()
                                                     "Pas de solution pour 700 nm avant α = 43°"));
 
     const QString separator = TApplication::instance().decimalSeparator();
+    const QStringList names = m_form->Chart1->legendTexts();
     const QStringList rows =
-        chart::pointsTable(QStringLiteral("α"), QStringLiteral("q"),
+        chart::pointsTable({names.value(0), names.value(1), names.value(2)},
                            {&m_form->Series3->points(), &m_form->Series2->points(), &m_form->Series1->points()},
                            separator)
             .split(QLatin1Char('\n'));
     const QString field = separator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     const auto cells = [&rows, &field](int incidence) { return rows[incidence + 1].split(field); };
     const auto cell = [&separator](const TLineSeries *series, qsizetype at) {
-        return chart::shortestText(float(series->points()[at].y()), separator);
+        return chart::tableValue(series->points()[at].y(), separator);
     };
+    QCOMPARE(rows[0].split(field), (QStringList{"alpha (°)", "450 nm (°)", "550 nm (°)", "700 nm (°)"}));
     QCOMPARE(cells(0), (QStringList{"0", "", "", ""}));
     QCOMPARE(cells(4), (QStringList{"4", "", "", ""}));
     QCOMPARE(cells(5), (QStringList{"5", cell(m_form->Series3, 0), "", ""}));
@@ -223,7 +227,7 @@ void TestIncidenceSweep::zeroOrderIsFlatAndReadable()
     for (const TLineSeries *series : blueGreenRed()) {
         QCOMPARE(series->count(), 91);
         for (const QPointF &point : series->points())
-            QCOMPARE(chart::shortestText(float(point.y()), QStringLiteral(",")), QStringLiteral("0"));
+            QCOMPARE(chart::tableValue(point.y(), QStringLiteral(",")), QStringLiteral("0"));
     }
     QCoreApplication::processEvents();
     const QValueAxis *left = m_form->Chart1->leftAxis();
@@ -231,11 +235,13 @@ void TestIncidenceSweep::zeroOrderIsFlatAndReadable()
     QVERIFY(left->min() < 0 && left->max() > 0);
 
     const QImage shot = m_form->Chart1->grab().toImage();
+    // The legend's blue stroke is not the curve.
+    const QRect legend = m_form->Chart1->legendRect().toAlignedRect();
     int top = shot.height();
     int bottom = -1;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            if (checks::isNear(shot.pixel(x, y), toQColor(clBlue))) {
+            if (!legend.contains(x, y) && checks::isNear(shot.pixel(x, y), toQColor(clBlue))) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
@@ -417,7 +423,7 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     QCOMPARE(bottom->min(), 0.0);
     QCOMPARE(bottom->max(), 90.0);
     QCOMPARE(bottom->titleText(), QStringLiteral("Angle d'incidence (°)"));
-    QCOMPARE(left->titleText(), QStringLiteral("Déviation"));
+    QCOMPARE(left->titleText(), QStringLiteral("Déviation (°)"));
     QCOMPARE(m_form->Chart1->title(), QStringLiteral("Talvin en réflexion"));
     QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 1200 traits/mm, ordre 1"));
     QVERIFY(!m_form->Chart1->chart()->legend()->isVisible());
@@ -430,14 +436,19 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
                 value = pick(value, point.y());
         return value;
     };
-    QCOMPARE(left->min(), extreme([](double a, double b) { return std::min(a, b); }));
-    QCOMPARE(left->max(), extreme([](double a, double b) { return std::max(a, b); }));
-    QVERIFY(left->min() < m_form->Series3->points()[1].y());
+    // 31,3 to 80,8, widened to the ticks around them.
+    QCOMPARE(left->min(), 30.0);
+    QCOMPARE(left->max(), 90.0);
+    QVERIFY(left->min() <= extreme([](double a, double b) { return std::min(a, b); }));
+    QVERIFY(left->max() >= extreme([](double a, double b) { return std::max(a, b); }));
 
+    // -27,39 to 57,14: steps of 20.
     chooseQuietly(m_form->optdisp);
     m_form->graphique();
     QCoreApplication::processEvents();
-    QCOMPARE(left->min(), m_form->Series3->points()[90].y());
+    QCOMPARE(m_form->Series3->points()[90].y(), extreme([](double a, double b) { return std::min(a, b); }));
+    QCOMPARE(left->min(), -40.0);
+    QCOMPARE(left->max(), 60.0);
     QCOMPARE(m_form->Series3->shown()->points(), m_form->Series3->points());
 
     const QImage shot = m_form->Chart1->grab().toImage();
@@ -445,6 +456,29 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness() >= 250);
     for (TColor colour : {clRed, clGreen, clBlue})
         QVERIFY(checks::countNear(shot, toQColor(colour)) > 200);
+}
+
+// The legend names the wavelengths swept, in their colours, and the axes
+// tick at round values only, titled with their units.
+void TestIncidenceSweep::chartAtTheDefaults()
+{
+    // Laid out, as the page first shown.
+    QCoreApplication::processEvents();
+    m_form->Chart1->grab();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->Chart1->legendTexts(),
+             (QStringList{QStringLiteral("450 nm"), QStringLiteral("550 nm"), QStringLiteral("700 nm")}));
+    QVERIFY(m_form->Chart1->chart()->plotArea().contains(m_form->Chart1->legendRect()));
+    QStringList numbers = axisNumbers(*m_form->Chart1);
+    numbers.sort();
+    QCOMPARE(numbers.join(QLatin1Char(' ')), QStringLiteral("0 15 30 30 40 45 50 60 60 70 75 80 90 90"));
+    QCOMPARE(m_form->Chart1->bottomAxis()->titleText(), QStringLiteral("Angle d'incidence (°)"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation (°)"));
+
+    // The fields as swept: a typed wavelength renames its curve.
+    setQuietly(m_form->lambv, QStringLiteral("600"));
+    m_form->graphique();
+    QCOMPARE(m_form->Chart1->legendTexts()[1], QStringLiteral("600 nm"));
 }
 
 TALVIN_GUI_TEST_MAIN(TestIncidenceSweep)
