@@ -9,6 +9,7 @@
 #include "ouvrelien.h"
 
 #include "chart/chartnames.h"
+#include "chart/currentangle.h"
 #include "chart/quantityselection.h"
 #include "chart/redraweach.h"
 #include "diagrams/orderoverlay.h"
@@ -132,6 +133,7 @@ void TForm1::FormCreate(QObject *)
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
     Chart1->setLeftAxisTitle(chart::quantityAxisTitle(true));
+    chart::showCurrentAngle(*alphatxt, *Chart1);
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
@@ -232,10 +234,12 @@ void TForm1::sweepChart()
     }
 }
 
-// The angle is not the chart's: only the diagram follows it.
+// The angle sweeps nothing: the diagram follows it, and the chart marks it
+// on the curves as they stand, even where the diagram fails.
 void TForm1::ontextchange(QObject *)
 {
-    drawDiagram(m_rayTabs[0]);
+    chart::redrawEach({[this]() { drawDiagram(m_rayTabs[0]); },
+                       [this]() { chart::showCurrentAngle(*alphatxt, *m_chartTab.chart); }});
 }
 
 void TForm1::onalpha2change(QObject *Sender)

@@ -168,6 +168,61 @@ void sweepFloor(benchmark::State &state)
 }
 BENCHMARK(sweepFloor);
 
+// The strip of the chart a vertical mark at that angle covers, with its
+// dots, as the view repaints it when the mark moves.
+QRegion markStrip(const widgets::TChart &chart, int angle)
+{
+    const QRectF plot = chart.chart()->plotArea();
+    const qreal x = chart.chart()->mapToPosition(QPointF(angle, 0), chart.chart()->series().front()).x();
+    return QRect(QPoint(int(x) - 6, int(plot.top()) - 6), QPoint(int(x) + 6, int(plot.bottom()) + 6));
+}
+
+// The current-angle line and its dots moved one degree, as a change of the
+// angle moves them, the event-loop turn that follows, and the repaint of
+// the strips it left and reached, which is all the view paints again.
+void currentAngleMove(benchmark::State &state)
+{
+    form->graphique();
+    QCoreApplication::processEvents();
+    widgets::TChart &chart = *form->Chart1;
+    QImage screen(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    int angle = 30;
+    for (auto _ : state) {
+        const int from = angle;
+        angle = angle == 30 ? 31 : 30;
+        chart.setMarkedX(angle);
+        QCoreApplication::processEvents();
+        static_cast<QWidget &>(chart).render(&screen, QPoint(), markStrip(chart, from) + markStrip(chart, angle));
+    }
+}
+BENCHMARK(currentAngleMove);
+
+// The floor of moving a mark on the chart: its plot drawn once in bare Qt
+// Charts, three curves of 91 points on two value axes, at the chart's size.
+void chartRedrawFloor(benchmark::State &state)
+{
+    QChartView view;
+    QChart *chart = view.chart();
+    auto *bottom = new QValueAxis;
+    auto *left = new QValueAxis;
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    for (const widgets::TLineSeries *series : {form->Series1, form->Series2, form->Series3}) {
+        auto *line = new QLineSeries;
+        chart->addSeries(line);
+        line->attachAxis(bottom);
+        line->attachAxis(left);
+        line->replace(series->points());
+    }
+    bottom->setRange(0, 90);
+    left->setRange(30, 90);
+    showOnce(view, form->Chart1->size());
+    QImage screen(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        static_cast<QWidget &>(view).render(&screen);
+}
+BENCHMARK(chartRedrawFloor);
+
 // The reflection drawing area painted as the screen paints it, at the
 // screen's device pixel ratio.
 void reflectionRepaint(benchmark::State &state)
@@ -259,7 +314,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
                             {"transmissionRecompute", "recomputeFloor", 1.3},
-                            {"incidenceSweep", "sweepFloor", 2.0}});
+                            {"incidenceSweep", "sweepFloor", 2.0},
+                            {"currentAngleMove", "chartRedrawFloor", 1.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -29,6 +29,8 @@ TChart::TChart(QWidget *parent)
     , m_noteFrame(new QGraphicsRectItem(chart()))
     , m_note(new QGraphicsSimpleTextItem(m_noteFrame))
     , m_legend(*chart())
+    // Above the legend: the current angle is what the student looks for.
+    , m_current(*chart(), QColor(64, 64, 64), 1.5, true, 110)
 {
     QChart *shown = chart();
     shown->legend()->hide();
@@ -66,6 +68,7 @@ TChart::TChart(QWidget *parent)
     connect(shown, &QChart::plotAreaChanged, this, [this]() {
         placeNote();
         placeLegend();
+        placeMarkers();
     });
 }
 
@@ -181,6 +184,45 @@ void TChart::setLegend(const std::vector<LegendEntry> &entries)
     placeLegend();
 }
 
+void TChart::setMarkedX(std::optional<double> x)
+{
+    m_current.setX(x);
+    placeMarkers();
+}
+
+std::optional<double> TChart::markedLineX() const
+{
+    if (!m_current.isShown() || m_series.empty())
+        return std::nullopt;
+    return chart()->mapToValue(QPointF(m_current.lineX(), chart()->plotArea().center().y()), m_series.front()->shown()).x();
+}
+
+std::vector<std::optional<QPointF>> TChart::markedPoints() const
+{
+    std::vector<std::optional<QPointF>> points;
+    const std::vector<std::optional<QPointF>> dots = m_current.dots();
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        if (i < dots.size() && dots[i])
+            points.push_back(chart()->mapToValue(*dots[i], m_series[i]->shown()));
+        else
+            points.push_back(std::nullopt);
+    }
+    return points;
+}
+
+std::vector<const TLineSeries *> TChart::seriesShown() const
+{
+    std::vector<const TLineSeries *> shown;
+    for (const std::unique_ptr<TLineSeries> &series : m_series)
+        shown.push_back(series.get());
+    return shown;
+}
+
+void TChart::placeMarkers()
+{
+    m_current.place(seriesShown());
+}
+
 void TChart::placeLegend()
 {
     m_legend.place(drawnCurves(), m_noteFrame->isVisible() ? m_noteFrame->mapRectToParent(m_noteFrame->rect()) : QRectF());
@@ -281,6 +323,7 @@ void TChart::refresh()
     showTicks(*m_left, roundTicks(low, high));
     m_legend.reconsider();
     placeLegend();
+    placeMarkers();
 }
 
 // Each segment a curve of its own, so that no line joins the points on

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chartlegend.h"
+#include "chartmarker.h"
 #include "focusframe.h"
 #include "tcolor.h"
 #include "tlineseries.h"
@@ -51,6 +52,15 @@ public:
     QStringList legendTexts() const { return m_legend.texts(); }
     // In the chart's coordinates; empty while there is none.
     QRectF legendRect() const { return m_legend.rect(); }
+    // The current x: a line across the plot there, a dot on each curve at
+    // its point there; none, or outside the axis, shows nothing. Shown at
+    // once, from the points as they stand, without a refresh.
+    void setMarkedX(std::optional<double> x);
+    std::optional<double> markedX() const { return m_current.x(); }
+    // Where the line is drawn, and each series' dot read back as a point of
+    // the chart, in the order the series were added.
+    std::optional<double> markedLineX() const;
+    std::vector<std::optional<QPointF>> markedPoints() const;
 
     QValueAxis *bottomAxis() const { return m_bottom; }
     QValueAxis *leftAxis() const { return m_left; }
@@ -83,6 +93,8 @@ private:
     void showSegments(std::size_t series);
     void placeNote();
     void placeLegend();
+    void placeMarkers();
+    std::vector<const TLineSeries *> seriesShown() const;
     // Each segment of each curve as drawn, in the chart's coordinates.
     std::vector<QPolygonF> drawnCurves() const;
 
@@ -98,6 +110,7 @@ private:
     QGraphicsSimpleTextItem *m_note;
     QLineSeries *m_zero;
     ChartLegend m_legend;
+    ChartMarker m_current;
     bool m_refreshPending = false;
     // Whether the view has had its first size, the chart's layout with it.
     bool m_sized = false;

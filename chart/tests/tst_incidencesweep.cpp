@@ -6,8 +6,11 @@
 #include "tests/support/quiet.h"
 #include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
 
+#include "chart/chartpicture.h"
 #include "chart/pointstable.h"
+#include "pictures/pagepicture.h"
 #include "chart/unsolvednotes.h"
 #include "optics/calcstate.h"
 #include "widgets/tchart.h"
@@ -17,8 +20,11 @@
 #include "widgets/tcheckbox.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
+#include "widgets/tupdown.h"
 
 #include <QLineSeries>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QTranslator>
 #include <QValueAxis>
 
@@ -61,6 +67,8 @@ private Q_SLOTS:
     void sweepIgnoresTheIncidenceField();
     void chartShowsTheCurvesRangedToTheData();
     void chartAtTheDefaults();
+    void currentAngleFollowsTheField_data();
+    void currentAngleFollowsTheField();
 
 private:
     std::array<TLineSeries *, 3> blueGreenRed() const
@@ -234,6 +242,8 @@ void TestIncidenceSweep::zeroOrderIsFlatAndReadable()
     QVERIFY2(left->max() - left->min() >= TChart::minimumLeftSpan, qPrintable(QString::number(left->max() - left->min())));
     QVERIFY(left->min() < 0 && left->max() > 0);
 
+    // The current angle's blue dot is not the curve either.
+    m_form->Chart1->setMarkedX(std::nullopt);
     const QImage shot = m_form->Chart1->grab().toImage();
     // The legend's blue stroke is not the curve.
     const QRect legend = m_form->Chart1->legendRect().toAlignedRect();
@@ -479,6 +489,75 @@ void TestIncidenceSweep::chartAtTheDefaults()
     setQuietly(m_form->lambv, QStringLiteral("600"));
     m_form->graphique();
     QCOMPARE(m_form->Chart1->legendTexts()[1], QStringLiteral("600 nm"));
+}
+
+void TestIncidenceSweep::currentAngleFollowsTheField_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<std::optional<int>>("angle");
+    QTest::newRow("typed 10") << "type 10" << std::optional(10);
+    QTest::newRow("the spin's up arrow") << "up arrow" << std::optional(1);
+    QTest::newRow("the Up key, twice") << "up key" << std::optional(2);
+    QTest::newRow("beyond the axis: none") << "type 95" << std::optional<int>();
+    QTest::newRow("not a whole number: none") << "type 1.5" << std::optional<int>();
+}
+
+// The line and the three dots follow the reflection angle within the
+// handler that changed it, at the values the sweep holds there; the chart is
+// not swept again, its curves not replaced. Every picture shows the line.
+void TestIncidenceSweep::currentAngleFollowsTheField()
+{
+    QFETCH(QString, how);
+    QFETCH(std::optional<int>, angle);
+    QCoreApplication::processEvents();
+    m_form->Chart1->grab();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->Chart1->markedLineX().has_value(), true);
+    QVERIFY(near(*m_form->Chart1->markedLineX(), 0, 0.2));
+    std::vector<QSignalSpy *> replaced;
+    for (const TLineSeries *series : blueGreenRed())
+        replaced.push_back(new QSignalSpy(series->shown(), &QXYSeries::pointsReplaced));
+    const std::array<QList<QPointF>, 3> before = {blueGreenRed()[0]->points(), blueGreenRed()[1]->points(),
+                                                  blueGreenRed()[2]->points()};
+
+    // A field that does not parse is reported, as the diagram has it.
+    const ReportSpy reports;
+    if (how.startsWith(QLatin1String("type "))) {
+        m_form->alphatxt->selectAll();
+        QTest::keyClicks(m_form->alphatxt, how.mid(5));
+    } else if (how == QLatin1String("up arrow")) {
+        QTest::mouseClick(m_form->updown->upButton(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(m_form->alphatxt, Qt::Key_Up);
+        QTest::keyClick(m_form->alphatxt, Qt::Key_Up);
+    }
+
+    // No event-loop turn yet: the handler itself moved the marks.
+    const std::optional<double> line = m_form->Chart1->markedLineX();
+    QCOMPARE(line.has_value(), angle.has_value());
+    if (angle) {
+        QVERIFY2(near(*line, *angle, 0.2), qPrintable(QString::number(*line)));
+        const std::vector<std::optional<QPointF>> marks = m_form->Chart1->markedPoints();
+        // The chart's series go red, green, blue.
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TLineSeries &series = *blueGreenRed()[i];
+            const std::optional<QPointF> mark = marks[2 - i];
+            QVERIFY(mark.has_value());
+            QVERIFY2(near(mark->x(), *angle, 0.2) && near(mark->y(), series.points()[*angle].y(), 0.2),
+                     qPrintable(QStringLiteral("%1, %2").arg(mark->x()).arg(mark->y())));
+        }
+    }
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(blueGreenRed()[i]->points(), before[i]);
+        QCOMPARE(replaced[i]->count(), 0);
+        delete replaced[i];
+    }
+    if (angle) {
+        const QStringList strokes =
+            checks::readSvg(pictures::pictureSvg(chart::chartPicture(*m_form->Chart1, {m_form->Series3, m_form->Series2, m_form->Series1}, QStringLiteral("g")))).strokes;
+        QVERIFY2(strokes.contains(QStringLiteral("#404040")), qPrintable(strokes.join(QLatin1Char(' '))));
+    }
 }
 
 TALVIN_GUI_TEST_MAIN(TestIncidenceSweep)
