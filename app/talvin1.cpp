@@ -11,6 +11,7 @@
 #include "chart/chartnames.h"
 #include "chart/currentangle.h"
 #include "chart/quantityselection.h"
+#include "chart/readouttext.h"
 #include "chart/redraweach.h"
 #include "diagrams/orderoverlay.h"
 
@@ -105,6 +106,10 @@ void TForm1::wireEvents()
     };
 
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
+    Chart1->ReadoutText = [this](double incidence) {
+        const auto &[blue, green, red] = m_chartTab.series;
+        return chart::readoutText(incidence, Chart1->legendTexts(), {blue, green, red});
+    };
     Image1->OnClick = notify(&TForm1::onmirlakclick);
     for (std::size_t i = 0; i < m_rayTabs.size(); ++i) {
         const RayTab &tab = m_rayTabs[i];

@@ -27,6 +27,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QValueAxis>
@@ -197,6 +198,35 @@ void currentAngleMove(benchmark::State &state)
 }
 BENCHMARK(currentAngleMove);
 
+// The readout moved one degree by the pointer: the move the view hears, the
+// event-loop turn that follows, and the repaint of what it left and reached
+// (the line's strips and the box).
+void readoutMove(benchmark::State &state)
+{
+    form->graphique();
+    QCoreApplication::processEvents();
+    widgets::TChart &chart = *form->Chart1;
+    QChart *shown = chart.chart();
+    const auto pointAt = [&chart, shown](int angle) {
+        const QPointF at(shown->mapToPosition(QPointF(angle, 0), shown->series().front()).x(), shown->plotArea().center().y());
+        return chart.mapFromScene(shown->mapToScene(at));
+    };
+    const std::array<QPoint, 2> points = {pointAt(30), pointAt(31)};
+    QImage screen(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QRegion before = chart.readoutArea().toAlignedRect().adjusted(-2, -2, 2, 2);
+        QMouseEvent moved(QEvent::MouseMove, points[next], chart.viewport()->mapToGlobal(points[next]), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart.viewport(), &moved);
+        next = 1 - next;
+        QCoreApplication::processEvents();
+        static_cast<QWidget &>(chart).render(&screen, QPoint(),
+                                             before + chart.readoutArea().toAlignedRect().adjusted(-2, -2, 2, 2));
+    }
+}
+BENCHMARK(readoutMove);
+
 // The floor of moving a mark on the chart: its plot drawn once in bare Qt
 // Charts, three curves of 91 points on two value axes, at the chart's size.
 void chartRedrawFloor(benchmark::State &state)
@@ -315,7 +345,8 @@ int main(int argc, char **argv)
     RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
                             {"transmissionRecompute", "recomputeFloor", 1.3},
                             {"incidenceSweep", "sweepFloor", 2.0},
-                            {"currentAngleMove", "chartRedrawFloor", 1.0}});
+                            {"currentAngleMove", "chartRedrawFloor", 1.0},
+                            {"readoutMove", "chartRedrawFloor", 1.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -126,6 +126,21 @@
     </message>
 </context>
 <context>
+    <name>ChartReadout</name>
+    <message>
+        <source>α = %1°</source>
+        <translation>α = %1°</translation>
+    </message>
+    <message>
+        <source>pas de solution</source>
+        <translation>no solution</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Talvin n&apos;a pas pu écrire sa réponse sur la sortie standard : %1.</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tchart.h"
 
+#include "accessiblegraphic.h"
 #include "menukey.h"
 #include "roundticks.h"
 #include "tapplication.h"
@@ -13,11 +14,14 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace widgets {
@@ -31,7 +35,9 @@ TChart::TChart(QWidget *parent)
     , m_legend(*chart())
     // Above the legend: the current angle is what the student looks for.
     , m_current(*chart(), QColor(64, 64, 64), 1.5, true, 110)
+    , m_readout(*chart())
 {
+    setMouseTracking(true);
     QChart *shown = chart();
     shown->legend()->hide();
     shown->setBackgroundRoundness(0);
@@ -65,6 +71,7 @@ TChart::TChart(QWidget *parent)
     m_noteFrame->hide();
     m_note->setFont(m_left->labelsFont());
     m_legend.setFont(m_left->labelsFont());
+    m_readout.setFont(m_left->labelsFont());
     connect(shown, &QChart::plotAreaChanged, this, [this]() {
         placeNote();
         placeLegend();
@@ -220,7 +227,63 @@ std::vector<const TLineSeries *> TChart::seriesShown() const
 
 void TChart::placeMarkers()
 {
-    m_current.place(seriesShown());
+    const std::vector<const TLineSeries *> shown = seriesShown();
+    m_current.place(shown);
+    m_readout.place(shown);
+}
+
+void TChart::setDescription(std::function<QString()> describe)
+{
+    m_describe = std::move(describe);
+    if (!m_readout.x())
+        describeGraphic(*this, m_describe);
+}
+
+void TChart::showReadout(double x)
+{
+    if (!ReadoutText)
+        return;
+    const QString text = ReadoutText(x);
+    const bool changed = m_readout.x() != x || text != m_readout.text();
+    m_readout.show(x, text, seriesShown());
+    if (changed)
+        describeGraphic(*this, [text]() { return text; });
+}
+
+void TChart::hideReadout()
+{
+    if (!m_readout.x())
+        return;
+    m_readout.hide();
+    if (m_describe)
+        describeGraphic(*this, m_describe);
+}
+
+std::optional<double> TChart::wholeXAt(QPoint viewportPoint) const
+{
+    const QPointF at = chart()->mapFromScene(mapToScene(viewportPoint));
+    if (m_series.empty() || !chart()->plotArea().contains(at))
+        return std::nullopt;
+    const double x = std::round(chart()->mapToValue(at, m_series.front()->shown()).x());
+    return std::clamp(x, m_bottom->min(), m_bottom->max());
+}
+
+void TChart::mouseMoveEvent(QMouseEvent *event)
+{
+    TApplication::instance().runReported([this, event]() {
+        if (const std::optional<double> x = wholeXAt(event->position().toPoint()))
+            showReadout(*x);
+        else
+            hideReadout();
+    });
+    QChartView::mouseMoveEvent(event);
+}
+
+bool TChart::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        TApplication::instance().runReported([this]() { hideReadout(); });
+    return QChartView::viewportEvent(event);
 }
 
 void TChart::placeLegend()
@@ -272,12 +335,25 @@ void TChart::focusInEvent(QFocusEvent *event)
 
 void TChart::focusOutEvent(QFocusEvent *event)
 {
+    TApplication::instance().runReported([this]() { hideReadout(); });
     m_focusFrame.follow(*this, *event);
     QChartView::focusOutEvent(event);
 }
 
+// From the readout shown, else from the current angle, else from the
+// axis's start.
 void TChart::keyPressEvent(QKeyEvent *event)
 {
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step != 0 && ReadoutText && event->modifiers() == Qt::NoModifier) {
+        TApplication::instance().runReported([this, step]() {
+            const std::optional<double> from = m_readout.x() ? m_readout.x() : m_current.x();
+            const double start = from ? std::clamp(*from, m_bottom->min(), m_bottom->max()) : m_bottom->min();
+            showReadout(std::clamp(start + (from ? step : 0), m_bottom->min(), m_bottom->max()));
+        });
+        event->accept();
+        return;
+    }
     if (!openContextMenuByKey(*this, *event))
         QChartView::keyPressEvent(event);
 }
@@ -366,8 +442,10 @@ void TChart::zoomFonts(qreal factor)
     m_left->setTitleFont(zoom::scaled(m_designFonts[4], factor));
     m_note->setFont(m_left->labelsFont());
     m_legend.setFont(m_left->labelsFont());
+    m_readout.setFont(m_left->labelsFont());
     placeNote();
     placeLegend();
+    placeMarkers();
 }
 
 }

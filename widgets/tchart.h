@@ -3,6 +3,7 @@
 
 #include "chartlegend.h"
 #include "chartmarker.h"
+#include "chartreadout.h"
 #include "focusframe.h"
 #include "tcolor.h"
 #include "tlineseries.h"
@@ -62,6 +63,20 @@ public:
     std::optional<double> markedLineX() const;
     std::vector<std::optional<QPointF>> markedPoints() const;
 
+    // The readout: the pointer resting on the plot area, or Left and Right
+    // with the focus here, show a thin line at the whole x under it (or one
+    // step from the last) and a box with ReadoutText's text for that x;
+    // leaving the plot area or the focus going hides it. While it shows,
+    // assistive technology reads its text as the chart's description.
+    std::function<QString(double x)> ReadoutText;
+    std::optional<double> readoutX() const { return m_readout.x(); }
+    QString readoutText() const { return m_readout.text(); }
+    // Where the readout lies, in the chart's coordinates: the line's strip
+    // and the box.
+    QRectF readoutArea() const { return m_readout.lineStrip() | m_readout.boxRect(); }
+    // The chart's description while no readout shows.
+    void setDescription(std::function<QString()> describe);
+
     QValueAxis *bottomAxis() const { return m_bottom; }
     QValueAxis *leftAxis() const { return m_left; }
 
@@ -82,6 +97,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,6 +111,10 @@ private:
     void placeNote();
     void placeLegend();
     void placeMarkers();
+    void showReadout(double x);
+    void hideReadout();
+    // The whole x under a point of the viewport, when it lies on the plot.
+    std::optional<double> wholeXAt(QPoint viewportPoint) const;
     std::vector<const TLineSeries *> seriesShown() const;
     // Each segment of each curve as drawn, in the chart's coordinates.
     std::vector<QPolygonF> drawnCurves() const;
@@ -111,6 +132,8 @@ private:
     QLineSeries *m_zero;
     ChartLegend m_legend;
     ChartMarker m_current;
+    ChartReadout m_readout;
+    std::function<QString()> m_describe;
     bool m_refreshPending = false;
     // Whether the view has had its first size, the chart's layout with it.
     bool m_sized = false;

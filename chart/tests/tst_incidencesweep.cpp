@@ -22,7 +22,10 @@
 #include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTranslator>
@@ -68,6 +71,9 @@ private Q_SLOTS:
     void chartShowsTheCurvesRangedToTheData();
     void chartAtTheDefaults();
     void currentAngleFollowsTheField_data();
+    void readoutUnderThePointer_data();
+    void readoutUnderThePointer();
+    void readoutFromTheKeyboard();
     void currentAngleFollowsTheField();
 
 private:
@@ -558,6 +564,113 @@ void TestIncidenceSweep::currentAngleFollowsTheField()
             checks::readSvg(pictures::pictureSvg(chart::chartPicture(*m_form->Chart1, {m_form->Series3, m_form->Series2, m_form->Series1}, QStringLiteral("g")))).strokes;
         QVERIFY2(strokes.contains(QStringLiteral("#404040")), qPrintable(strokes.join(QLatin1Char(' '))));
     }
+}
+
+namespace {
+
+// Where an angle of incidence lies in the chart's viewport, halfway up.
+QPoint viewportPointAt(TChart &chart, double incidence)
+{
+    QChart *shown = chart.chart();
+    const QPointF at(shown->mapToPosition(QPointF(incidence, 0), shown->series().front()).x(), shown->plotArea().center().y());
+    return chart.mapFromScene(shown->mapToScene(at));
+}
+
+void movePointer(TChart &chart, QPoint at)
+{
+    QMouseEvent moved(QEvent::MouseMove, at, chart.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &moved);
+}
+
+QString chartDescription(TChart &chart)
+{
+    return QAccessible::queryAccessibleInterface(&chart)->text(QAccessible::Description);
+}
+
+}
+
+void TestIncidenceSweep::readoutUnderThePointer_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French") << false << "α = 37° · 450 nm : 33,46° · 550 nm : 40,34° · 700 nm : 50,78°";
+    QTest::newRow("English") << true << "α = 37° · 450 nm: 33,46° · 550 nm: 40,34° · 700 nm: 50,78°";
+}
+
+// The pointer at 37,3 degrees reads the curves at 37, the values the
+// sweep holds there, as the labels write them; assistive technology reads the
+// same text while it shows, and the chart's own description once the
+// pointer leaves, which hides the readout.
+void TestIncidenceSweep::readoutUnderThePointer()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, expected);
+    expected.replace(QLatin1Char(','), TApplication::instance().decimalSeparator());
+    QCoreApplication::processEvents();
+    TChart &chart = *m_form->Chart1;
+    chart.grab();
+    QCoreApplication::processEvents();
+    const QString described = chartDescription(chart);
+    QVERIFY(!chart.readoutX());
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/talvin_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    movePointer(chart, viewportPointAt(chart, 37.3));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(chart.readoutX(), std::optional(37.0));
+    QCOMPARE(chart.readoutText(), expected);
+    QCOMPARE(chartDescription(chart), expected);
+    const QRectF area = chart.readoutArea();
+    QVERIFY(chart.chart()->plotArea().adjusted(-1, -1, 1, 1).contains(area));
+    const QImage shot = chart.grab().toImage();
+    const qreal lineX = chart.chart()->mapToPosition(QPointF(37, 0), chart.chart()->series().front()).x();
+    QVERIFY(checks::countNear(shot, QRect(int(lineX) - 1, int(area.bottom()) - 40, 3, 30), QColor(120, 120, 120), 40) > 10);
+
+    // Off the plot area, then out of the chart: hidden, described as swept.
+    movePointer(chart, QPoint(2, 2));
+    QVERIFY(!chart.readoutX());
+    movePointer(chart, viewportPointAt(chart, 12));
+    QCOMPARE(chart.readoutX(), std::optional(12.0));
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(chart.viewport(), &left);
+    QVERIFY(!chart.readoutX());
+    QVERIFY(chart.readoutText().isEmpty());
+    QCOMPARE(chartDescription(chart), described);
+}
+
+// Left and Right step the readout by one degree from the current angle,
+// and stop at the axis's ends.
+void TestIncidenceSweep::readoutFromTheKeyboard()
+{
+    QCoreApplication::processEvents();
+    TChart &chart = *m_form->Chart1;
+    chart.grab();
+    m_form->alphatxt->selectAll();
+    QTest::keyClicks(m_form->alphatxt, QStringLiteral("36"));
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.readoutX(), std::optional(37.0));
+    const QString sep = TApplication::instance().decimalSeparator();
+    QCOMPARE(chart.readoutText(), QStringLiteral("α = 37° · 450 nm : 33,46° · 550 nm : 40,34° · 700 nm : 50,78°")
+                                      .replace(QLatin1Char(','), sep));
+    QCOMPARE(chartDescription(chart), chart.readoutText());
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QCOMPARE(chart.readoutX(), std::optional(35.0));
+    QVERIFY(chart.readoutText().startsWith(QStringLiteral("α = 35° · ")));
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&chart, Qt::Key_Left);
+    QCOMPARE(chart.readoutX(), std::optional(0.0));
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.readoutX(), std::optional(90.0));
+
+    // The focus leaving hides it.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&chart, &out);
+    QVERIFY(!chart.readoutX());
 }
 
 TALVIN_GUI_TEST_MAIN(TestIncidenceSweep)
