@@ -400,6 +400,9 @@ void TChart::refresh()
     m_legend.reconsider();
     placeLegend();
     placeMarkers();
+    // A readout shown reads the new points.
+    if (const std::optional<double> x = m_readout.x())
+        showReadout(*x);
 }
 
 // Each segment a curve of its own, so that no line joins the points on

@@ -38,7 +38,7 @@ QString tableMatchesPoints(const QString &table, const QString &decimalSeparator
             // left out.
             const std::optional<float> value = readFloat(cell, decimalSeparator);
             const qsizetype decimals = cell.contains(decimalSeparator) ? cell.size() - cell.indexOf(decimalSeparator) - 1 : 0;
-            if (!value || std::fabs(*value - point->y()) > 0.5e-4 + 1e-5 || decimals > 4 || cell.endsWith(QLatin1Char('0')) && decimals > 0)
+            if (!value || std::fabs(*value - point->y()) > 0.5e-4 + 1e-5 || decimals > 4 || (cell.endsWith(QLatin1Char('0')) && decimals > 0))
                 return QStringLiteral("row %1, column %2: '%3' for %4")
                     .arg(incidence)
                     .arg(i + 1)
