@@ -43,6 +43,8 @@ private Q_SLOTS:
     void noteInThePlotArea();
     void legendCoversNoCurve_data();
     void legendCoversNoCurve();
+    void zeroLineOnAWhitePlot_data();
+    void zeroLineOnAWhitePlot();
     void bottomAxisStaysFixed();
     void seriesColour();
     void titles();
@@ -363,6 +365,45 @@ void TestTChart::legendCoversNoCurve()
     const QStringList svgTexts = checks::readSvg(checks::renderedAsSvg(*m_chart)).texts;
     QVERIFY2(svgTexts.contains(QStringLiteral("450 nm")) && svgTexts.contains(QStringLiteral("700 nm")),
              qPrintable(svgTexts.join(QLatin1Char('|'))));
+}
+
+void TestTChart::zeroLineOnAWhitePlot_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<bool>("zeroShown");
+    QTest::newRow("spanning zero") << Points{{0, -3}, {90, 8}} << true;
+    QTest::newRow("all positive") << Points{{0, 31.3}, {90, 80.8}} << false;
+    QTest::newRow("just below zero") << Points{{0, -0.5}, {90, 9}} << true;
+}
+
+// The plot area is white, not the shading, so that it prints white; a grey
+// line runs at zero across it where the range holds zero.
+void TestTChart::zeroLineOnAWhitePlot()
+{
+    QFETCH(Points, points);
+    QFETCH(bool, zeroShown);
+    m_chart->setBottomAxis(0, 90, QString(), 15);
+    TLineSeries *series = m_chart->addSeries(clRed);
+    for (const QPointF &point : points)
+        series->addXY(point.x(), point.y());
+    m_chart->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage shot = m_chart->grab().toImage();
+    const QRectF plot = m_chart->chart()->plotArea();
+    const QColor grey(128, 128, 128);
+    // Near the plot's top, between two grid lines, away from the curve and
+    // the legend.
+    const qreal between = m_chart->chart()->mapToPosition(QPointF(52, 0), series->shown()).x();
+    QCOMPARE(shot.pixelColor(int(between), int(plot.top()) + 3), QColor(Qt::white));
+    const qreal zeroY = m_chart->chart()->mapToPosition(QPointF(45, 0), series->shown()).y();
+    const bool inside = zeroY >= plot.top() - 1 && zeroY <= plot.bottom() + 1;
+    QCOMPARE(inside, zeroShown);
+    if (zeroShown) {
+        const QRect row(int(plot.left()) + 10, int(zeroY) - 1, int(plot.width()) - 20, 3);
+        // Antialiased across two rows where it falls between them.
+        QVERIFY(checks::countNear(shot, row, grey, 70) > plot.width() / 2);
+    }
 }
 
 void TestTChart::bottomAxisStaysFixed()
