@@ -198,6 +198,15 @@ void currentAngleMove(benchmark::State &state)
 }
 BENCHMARK(currentAngleMove);
 
+// Each rectangle of the region two pixels larger, for the antialiased edges.
+QRegion grown(const QRegion &region)
+{
+    QRegion larger;
+    for (const QRect &rect : region)
+        larger += rect.adjusted(-2, -2, 2, 2);
+    return larger;
+}
+
 // The readout moved one degree by the pointer: the move the view hears, the
 // event-loop turn that follows, and the repaint of what it left and reached
 // (the line's strips and the box).
@@ -215,14 +224,13 @@ void readoutMove(benchmark::State &state)
     QImage screen(chart.size(), QImage::Format_ARGB32_Premultiplied);
     std::size_t next = 0;
     for (auto _ : state) {
-        const QRegion before = chart.readoutArea().toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QRegion before = grown(chart.readoutArea());
         QMouseEvent moved(QEvent::MouseMove, points[next], chart.viewport()->mapToGlobal(points[next]), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(chart.viewport(), &moved);
         next = 1 - next;
         QCoreApplication::processEvents();
-        static_cast<QWidget &>(chart).render(&screen, QPoint(),
-                                             before + chart.readoutArea().toAlignedRect().adjusted(-2, -2, 2, 2));
+        static_cast<QWidget &>(chart).render(&screen, QPoint(), before + grown(chart.readoutArea()));
     }
 }
 BENCHMARK(readoutMove);

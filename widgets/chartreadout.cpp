@@ -23,6 +23,9 @@ ChartReadout::ChartReadout(QChart &chart)
     , m_text(new QGraphicsSimpleTextItem(m_box))
 {
     m_box->setZValue(readoutZ + 1);
+    // The view paints the text once for each rectangle it repaints: laid out
+    // once a move, into its cache, and copied after.
+    m_text->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     m_box->setPen(QPen(QColor(120, 120, 120), 1));
     m_box->setBrush(QColor(255, 255, 255, 235));
     m_box->hide();

@@ -250,6 +250,11 @@ void TChart::showReadout(double x)
         describeGraphic(*this, [text]() { return text; });
 }
 
+QRegion TChart::readoutArea() const
+{
+    return QRegion(m_readout.lineStrip().toAlignedRect()) + m_readout.boxRect().toAlignedRect();
+}
+
 void TChart::hideReadout()
 {
     if (!m_readout.x())

@@ -10,6 +10,7 @@
 #include "events.h"
 
 #include <QChartView>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
@@ -72,8 +73,8 @@ public:
     std::optional<double> readoutX() const { return m_readout.x(); }
     QString readoutText() const { return m_readout.text(); }
     // Where the readout lies, in the chart's coordinates: the line's strip
-    // and the box.
-    QRectF readoutArea() const { return m_readout.lineStrip() | m_readout.boxRect(); }
+    // and the box, what the view paints again when it moves.
+    QRegion readoutArea() const;
     // The chart's description while no readout shows.
     void setDescription(std::function<QString()> describe);
 

@@ -623,11 +623,11 @@ void TestIncidenceSweep::readoutUnderThePointer()
     QCOMPARE(chart.readoutX(), std::optional(37.0));
     QCOMPARE(chart.readoutText(), expected);
     QCOMPARE(chartDescription(chart), expected);
-    const QRectF area = chart.readoutArea();
-    QVERIFY(chart.chart()->plotArea().adjusted(-1, -1, 1, 1).contains(area));
+    const QRect area = chart.readoutArea().boundingRect();
+    QVERIFY(chart.chart()->plotArea().toAlignedRect().adjusted(-1, -1, 1, 1).contains(area));
     const QImage shot = chart.grab().toImage();
     const qreal lineX = chart.chart()->mapToPosition(QPointF(37, 0), chart.chart()->series().front()).x();
-    QVERIFY(checks::countNear(shot, QRect(int(lineX) - 1, int(area.bottom()) - 40, 3, 30), QColor(120, 120, 120), 40) > 10);
+    QVERIFY(checks::countNear(shot, QRect(int(lineX) - 1, area.bottom() - 40, 3, 30), QColor(120, 120, 120), 40) > 10);
 
     // Off the plot area, then out of the chart: hidden, described as swept.
     movePointer(chart, QPoint(2, 2));
