@@ -4,7 +4,9 @@
 // work done in bare Qt. The reflection page's repaints at zoom 200 % and at
 // the zoom of full screen on a 1920 x 1080 screen must each take under one
 // frame at 60 Hz, 16 ms. With QT_SCALE_FACTOR=2, reflectionRepaint is the
-// cost of painting the drawing area on a HiDPI screen.
+// cost of painting the drawing area on a HiDPI screen. Moving the current
+// angle's line and moving the readout by one degree must each cost at most
+// a bare chart's redraw.
 #include "ratioreporter.h"
 
 #include "app/startup.h"

@@ -332,8 +332,12 @@ void TChart::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
 }
 
+// Brought by the keyboard, the focus shows the readout at the current angle,
+// so that a keyboard user, and assistive technology, read the values at once.
 void TChart::focusInEvent(QFocusEvent *event)
 {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        TApplication::instance().runReported([this]() { stepReadout(0); });
     m_focusFrame.follow(*this, *event);
     QChartView::focusInEvent(event);
 }
@@ -346,16 +350,19 @@ void TChart::focusOutEvent(QFocusEvent *event)
 }
 
 // From the readout shown, else from the current angle, else from the
-// axis's start.
+// axis's start, within the axis.
+void TChart::stepReadout(int step)
+{
+    const std::optional<double> from = m_readout.x() ? m_readout.x() : m_current.x();
+    const double start = from ? *from : m_bottom->min();
+    showReadout(std::clamp(start + (from ? step : 0), m_bottom->min(), m_bottom->max()));
+}
+
 void TChart::keyPressEvent(QKeyEvent *event)
 {
     const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
     if (step != 0 && ReadoutText && event->modifiers() == Qt::NoModifier) {
-        TApplication::instance().runReported([this, step]() {
-            const std::optional<double> from = m_readout.x() ? m_readout.x() : m_current.x();
-            const double start = from ? std::clamp(*from, m_bottom->min(), m_bottom->max()) : m_bottom->min();
-            showReadout(std::clamp(start + (from ? step : 0), m_bottom->min(), m_bottom->max()));
-        });
+        TApplication::instance().runReported([this, step]() { stepReadout(step); });
         event->accept();
         return;
     }

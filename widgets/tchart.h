@@ -64,10 +64,11 @@ public:
     std::optional<double> markedLineX() const;
     std::vector<std::optional<QPointF>> markedPoints() const;
 
-    // The readout: the pointer resting on the plot area, or Left and Right
-    // with the focus here, show a thin line at the whole x under it (or one
-    // step from the last) and a box with ReadoutText's text for that x;
-    // leaving the plot area or the focus going hides it. While it shows,
+    // The readout: the pointer resting on the plot area, the keyboard
+    // bringing the focus here, or Left and Right with the focus here, show a
+    // thin line at the whole x under it (at the marked x, or one step from
+    // the last) and a box with ReadoutText's text for that x; leaving the
+    // plot area or the focus going hides it. While it shows,
     // assistive technology reads its text as the chart's description.
     std::function<QString(double x)> ReadoutText;
     std::optional<double> readoutX() const { return m_readout.x(); }
@@ -114,6 +115,7 @@ private:
     void placeMarkers();
     void showReadout(double x);
     void hideReadout();
+    void stepReadout(int step);
     // The whole x under a point of the viewport, when it lies on the plot.
     std::optional<double> wholeXAt(QPoint viewportPoint) const;
     std::vector<const TLineSeries *> seriesShown() const;

@@ -641,8 +641,8 @@ void TestIncidenceSweep::readoutUnderThePointer()
     QCOMPARE(chartDescription(chart), described);
 }
 
-// Left and Right step the readout by one degree from the current angle,
-// and stop at the axis's ends.
+// The focus brought by Tab shows the readout at the current angle; Left and
+// Right step it by one degree and stop at the axis's ends.
 void TestIncidenceSweep::readoutFromTheKeyboard()
 {
     QCoreApplication::processEvents();
@@ -650,6 +650,14 @@ void TestIncidenceSweep::readoutFromTheKeyboard()
     chart.grab();
     m_form->alphatxt->selectAll();
     QTest::keyClicks(m_form->alphatxt, QStringLiteral("36"));
+    // Tabbed to, the chart reads the current angle; a click shows nothing.
+    QFocusEvent clicked(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&chart, &clicked);
+    QVERIFY(!chart.readoutX());
+    QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&chart, &tabbed);
+    QCOMPARE(chart.readoutX(), std::optional(36.0));
+    QCOMPARE(chartDescription(chart), chart.readoutText());
     QTest::keyClick(&chart, Qt::Key_Right);
     QCOMPARE(chart.readoutX(), std::optional(37.0));
     const QString sep = TApplication::instance().decimalSeparator();
