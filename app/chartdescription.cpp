@@ -5,7 +5,6 @@
 
 #include "chart/unsolvednotes.h"
 #include "optics/angletext.h"
-#include "widgets/accessiblegraphic.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 
@@ -63,7 +62,7 @@ void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &sta
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
     if (sweep.curves) {
-        widgets::describeGraphic(controls.chart, [curves = *sweep.curves, deviationChosen = inputs.deviationChosen,
+        controls.chart.setDescription([curves = *sweep.curves, deviationChosen = inputs.deviationChosen,
                                                   state, notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
             return describeChart(deviationChosen, curves, state, notes);
         });

@@ -8,7 +8,10 @@
 #include "makeraddress.h"
 #include "ouvrelien.h"
 
+#include "chart/chartnames.h"
+#include "chart/currentangle.h"
 #include "chart/quantityselection.h"
+#include "chart/readouttext.h"
 #include "chart/redraweach.h"
 #include "diagrams/orderoverlay.h"
 
@@ -105,6 +108,10 @@ void TForm1::wireEvents()
     };
 
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
+    Chart1->ReadoutText = [this](double incidence) {
+        const auto &[blue, green, red] = m_chartTab.series;
+        return chart::readoutText(incidence, Chart1->legendTexts(), {blue, green, red});
+    };
     Image1->OnClick = notify(&TForm1::onmirlakclick);
     for (std::size_t i = 0; i < m_rayTabs.size(); ++i) {
         const RayTab &tab = m_rayTabs[i];
@@ -132,7 +139,8 @@ void TForm1::FormCreate(QObject *)
     drawing.setPenColor(widgets::clWhite);
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
-    Chart1->setLeftAxisTitle(optdev->text());
+    Chart1->setLeftAxisTitle(chart::quantityAxisTitle(true));
+    chart::showCurrentAngle(*alphatxt, *Chart1);
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
@@ -181,7 +189,8 @@ void TForm1::chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*but
 {
     const RayTab &own = m_rayTabs[tab];
     chart::selectQuantity(*(own.*button), *(m_rayTabs[1 - tab].*button), [this, &own]() { drawDiagram(own); },
-                          [this]() { graphique(); }, *m_chartTab.chart);
+                          [this]() { graphique(); }, *m_chartTab.chart,
+                          chart::quantityAxisTitle(button == &RayTab::deviation));
 }
 
 void TForm1::optdevClick(QObject *)
@@ -242,10 +251,12 @@ void TForm1::sweepChart()
     }
 }
 
-// The angle is not the chart's: only the diagram follows it.
+// The angle sweeps nothing: the diagram follows it, and the chart marks it
+// on the curves as they stand, even where the diagram fails.
 void TForm1::ontextchange(QObject *)
 {
-    drawDiagram(m_rayTabs[0]);
+    chart::redrawEach({[this]() { drawDiagram(m_rayTabs[0]); },
+                       [this]() { chart::showCurrentAngle(*alphatxt, *m_chartTab.chart); }});
 }
 
 void TForm1::onalpha2change(QObject *Sender)

@@ -315,7 +315,8 @@ void TForm1::buildChartTab()
     Chart1->setGeometry(6, 3, 752, 428);
     Chart1->setTitle(tr("Talvin en réflexion"));
     m_chartTitle = Chart1->title();
-    Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"));
+    // Steps of 15 degrees: the angles a student knows.
+    Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"), 15);
     Series1 = Chart1->addSeries(clRed);
     Series2 = Chart1->addSeries(clGreen);
     Series3 = Chart1->addSeries(clBlue);

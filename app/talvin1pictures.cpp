@@ -22,13 +22,15 @@ void TForm1::wirePictureExport()
     const auto notify = [this](void (TForm1::*handler)(QObject *)) {
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
-    const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
+    const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture), nullptr,
                                      notify(&TForm1::onprintpicture), nullptr};
     pictures::TPictureMenu rayMenu = menu;
     rayMenu.OnCopyWorking = notify(&TForm1::oncopyworking);
     for (const RayTab &tab : m_rayTabs)
         tab.drawing->PictureMenu = rayMenu;
-    m_chartTab.chart->PictureMenu = menu;
+    pictures::TPictureMenu chartMenu = menu;
+    chartMenu.OnSavePoints = notify(&TForm1::onexportpoints);
+    m_chartTab.chart->PictureMenu = chartMenu;
 }
 
 // The ray tabs and, beside them, the chart tab are the table of pictures.

@@ -8,7 +8,6 @@
 #include "widgets/tlineseries.h"
 #include "widgets/zoom.h"
 
-#include <QValueAxis>
 
 namespace chart {
 
@@ -16,7 +15,8 @@ pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<cons
                                   const QString &name)
 {
     const auto table = [&shown, series]() {
-        return pointsTable(shown.bottomAxis()->titleText(), shown.leftAxisTitle(),
+        const QStringList names = shown.legendTexts();
+        return pointsTable({names.value(0), names.value(1), names.value(2)},
                            {&series[0]->points(), &series[1]->points(), &series[2]->points()},
                            widgets::TApplication::instance().decimalSeparator())
             .toUtf8();

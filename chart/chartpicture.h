@@ -13,7 +13,7 @@ class TLineSeries;
 namespace chart {
 
 // The chart as shown, with its points, blue, green, red, as a table in the
-// user's decimal notation.
+// user's decimal notation, its columns named as the legend names the curves.
 pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
                                   const QString &name);
 
