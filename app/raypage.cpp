@@ -7,6 +7,8 @@
 #include "keyfilter.h"
 #include "raypagerows.h"
 
+#include "chart/chartnames.h"
+#include "chart/currentangle.h"
 #include "chart/orderselection.h"
 #include "chart/quantityselection.h"
 #include "chart/redraweach.h"
@@ -113,10 +115,15 @@ void RayPage::onCalc()
         draw();
 }
 
-// The angle is not the chart's: only the diagram follows it.
+// The angle sweeps nothing: the diagram follows it, and on the page the
+// chart reads, the chart marks it on the curves as they stand, even where
+// the diagram fails.
 void RayPage::onIncidenceChange()
 {
-    draw();
+    if (row.feedsChart)
+        chart::redrawEach({[this]() { draw(); }, [this]() { chart::showCurrentAngle(*incidence, *m_chart); }});
+    else
+        draw();
 }
 
 // A copy that changes the fields the chart reads changes the chart. It
@@ -135,7 +142,10 @@ void RayPage::onLeaveCopied()
 // The button of the same quantity on the other page is the twin.
 void RayPage::onQuantity(widgets::TRadioButton *RayPage::*button)
 {
-    chart::selectQuantity(*(this->*button), *(m_twin->*button), [this]() { draw(); }, m_sweep, *m_chart);
+    const optics::Quantity quantity =
+        button == &RayPage::deviation ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
+    chart::selectQuantity(*(this->*button), *(m_twin->*button), [this]() { draw(); }, m_sweep, *m_chart,
+                          chart::quantityAxisTitle(quantity));
 }
 
 // Both diagrams, this page's first, then the chart.

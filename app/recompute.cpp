@@ -42,8 +42,8 @@ void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &sta
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
     if (sweep.curves) {
-        widgets::describeGraphic(controls.chart, [curves = *sweep.curves, quantity = inputs.quantity, state,
-                                                  notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
+        controls.chart.setDescription([curves = *sweep.curves, quantity = inputs.quantity, state,
+                                       notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
             return describeChart(quantity, curves, state, notes);
         });
     }

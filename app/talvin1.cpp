@@ -7,6 +7,9 @@
 #include "raypagerows.h"
 #include "recompute.h"
 
+#include "chart/chartnames.h"
+#include "chart/currentangle.h"
+#include "chart/readouttext.h"
 #include "widgets/tapplication.h"
 #include "widgets/tbitmap.h"
 #include "widgets/tbutton.h"
@@ -92,6 +95,9 @@ void TForm1::wireEvents()
     using namespace std::placeholders;
     pic->setMouseTracking(true);
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
+    Chart1->ReadoutText = [this](double incidence) {
+        return chart::readoutText(incidence, Chart1->legendTexts(), m_chartTab.readSeries());
+    };
     Image1->OnClick = [this](QObject *sender) { onmirlakclick(sender); };
     wirePictureExport();
 }
@@ -102,7 +108,8 @@ void TForm1::FormCreate(QObject *)
     drawing.setPenColor(widgets::clWhite);
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
-    Chart1->setLeftAxisTitle(optdev->text());
+    Chart1->setLeftAxisTitle(chart::quantityAxisTitle(optics::Quantity::Deviation));
+    chart::showCurrentAngle(*alphatxt, *Chart1);
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -37,12 +38,21 @@ struct ChartTab
     widgets::TChart *chart;
     optics::PerRay<widgets::TLineSeries *> series;
     const char *pictureName;
+
+    // The series as the chart's picture and readout read them.
+    optics::PerRay<const widgets::TLineSeries *> readSeries() const
+    {
+        optics::PerRay<const widgets::TLineSeries *> read;
+        std::copy(series.begin(), series.end(), read.begin());
+        return read;
+    }
 };
 
 // A page of the window as its commands take it: the tab sheet, which the
 // zoom scales, and on a page with a picture the control whose right click,
 // or the page's Ctrl+S, takes it, that control's context menu and the
-// picture; a ray page's menu also copies the working.
+// picture; a ray page's menu also copies the working, the chart's saves
+// the points.
 struct WindowPage
 {
     widgets::TTabSheet *sheet;
@@ -50,6 +60,7 @@ struct WindowPage
     widgets::TContextPopupEvent *menu = nullptr;
     std::function<pictures::PagePicture()> picture;
     bool offersWorking = false;
+    bool savesPoints = false;
 };
 
 // The main window: it owns every control and carries their handlers. Each

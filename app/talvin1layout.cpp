@@ -52,7 +52,8 @@ void TForm1::buildChartTab()
     Chart1->setGeometry(6, 3, 752, 428);
     Chart1->setTitle(tr("Talvin en réflexion"));
     m_chartTitle = Chart1->title();
-    Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"));
+    // Steps of 15 degrees: the angles a student knows.
+    Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"), 15);
     m_chartTab = {TabSheet2, Chart1, {}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique")};
     for (std::size_t ray = optics::rayCount; ray-- > 0;)
         m_chartTab.series[ray] = Chart1->addSeries(diagrams::rayTable[ray].colour);

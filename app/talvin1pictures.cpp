@@ -26,15 +26,14 @@ void TForm1::listPages()
                           [this, &tab]() {
                               return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.row.pictureName));
                           },
-                          true};
+                          true, false};
     };
     const WindowPage chartPage{m_chartTab.page, m_chartTab.chart, &m_chartTab.chart->PictureMenu,
                                [this]() {
-                                   optics::PerRay<const widgets::TLineSeries *> series;
-                                   std::copy(m_chartTab.series.begin(), m_chartTab.series.end(), series.begin());
-                                   return chart::chartPicture(*m_chartTab.chart, series, tr(m_chartTab.pictureName));
+                                   return chart::chartPicture(*m_chartTab.chart, m_chartTab.readSeries(),
+                                                              tr(m_chartTab.pictureName));
                                },
-                               false};
+                               false, true};
     m_pages = {rayPage(reflectionTab()), chartPage, rayPage(transmissionTab())};
 }
 
@@ -46,10 +45,12 @@ void TForm1::wirePictureExport()
     for (const WindowPage &page : m_pages) {
         if (!page.menu)
             continue;
-        pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture),
+        pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture), nullptr,
                                     notify(&TForm1::onprintpicture), nullptr};
         if (page.offersWorking)
             menu.OnCopyWorking = notify(&TForm1::oncopyworking);
+        if (page.savesPoints)
+            menu.OnSavePoints = notify(&TForm1::onexportpoints);
         *page.menu = menu;
     }
 }

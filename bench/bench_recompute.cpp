@@ -6,7 +6,9 @@
 // frame at 60 Hz, 16 ms, and so must a resize of the shown window to
 // 1920 x 1080, as full screen gives it, with its page fitted and painted.
 // With QT_SCALE_FACTOR=2, reflectionRepaint is the cost of painting the
-// drawing area on a HiDPI screen.
+// drawing area on a HiDPI screen. Moving the current angle's line and
+// moving the readout by one degree must each cost at most a bare chart's
+// redraw.
 #include "ratioreporter.h"
 
 #include "app/startup.h"
@@ -33,6 +35,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -177,6 +180,98 @@ void sweepFloor(benchmark::State &state)
     }
 }
 BENCHMARK(sweepFloor);
+
+// The strip of the chart a vertical mark at that angle covers, with its
+// dots, as the view repaints it when the mark moves.
+QRegion markStrip(const widgets::TChart &chart, int angle)
+{
+    const QRectF plot = chart.chart()->plotArea();
+    const qreal x = chart.chart()->mapToPosition(QPointF(angle, 0), chart.chart()->series().front()).x();
+    return QRect(QPoint(int(x) - 6, int(plot.top()) - 6), QPoint(int(x) + 6, int(plot.bottom()) + 6));
+}
+
+// The current-angle line and its dots moved one degree, as a change of the
+// angle moves them, the event-loop turn that follows, and the repaint of
+// the strips it left and reached, which is all the view paints again.
+void currentAngleMove(benchmark::State &state)
+{
+    form->graphique();
+    QCoreApplication::processEvents();
+    widgets::TChart &chart = *form->Chart1;
+    QImage screen(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    int angle = 30;
+    for (auto _ : state) {
+        const int from = angle;
+        angle = angle == 30 ? 31 : 30;
+        chart.setMarkedX(angle);
+        QCoreApplication::processEvents();
+        static_cast<QWidget &>(chart).render(&screen, QPoint(), markStrip(chart, from) + markStrip(chart, angle));
+    }
+}
+BENCHMARK(currentAngleMove);
+
+// Each rectangle of the region two pixels larger, for the antialiased edges.
+QRegion grown(const QRegion &region)
+{
+    QRegion larger;
+    for (const QRect &rect : region)
+        larger += rect.adjusted(-2, -2, 2, 2);
+    return larger;
+}
+
+// The readout moved one degree by the pointer: the move the view hears, the
+// event-loop turn that follows, and the repaint of what it left and reached
+// (the line's strips and the box).
+void readoutMove(benchmark::State &state)
+{
+    form->graphique();
+    QCoreApplication::processEvents();
+    widgets::TChart &chart = *form->Chart1;
+    QChart *shown = chart.chart();
+    const auto pointAt = [&chart, shown](int angle) {
+        const QPointF at(shown->mapToPosition(QPointF(angle, 0), shown->series().front()).x(), shown->plotArea().center().y());
+        return chart.mapFromScene(shown->mapToScene(at));
+    };
+    const std::array<QPoint, 2> points = {pointAt(30), pointAt(31)};
+    QImage screen(chart.size(), QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const QRegion before = grown(chart.readoutArea());
+        QMouseEvent moved(QEvent::MouseMove, points[next], chart.viewport()->mapToGlobal(points[next]), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(chart.viewport(), &moved);
+        next = 1 - next;
+        QCoreApplication::processEvents();
+        static_cast<QWidget &>(chart).render(&screen, QPoint(), before + grown(chart.readoutArea()));
+    }
+}
+BENCHMARK(readoutMove);
+
+// The floor of moving a mark on the chart: its plot drawn once in bare Qt
+// Charts, three curves of 91 points on two value axes, at the chart's size.
+void chartRedrawFloor(benchmark::State &state)
+{
+    QChartView view;
+    QChart *chart = view.chart();
+    auto *bottom = new QValueAxis;
+    auto *left = new QValueAxis;
+    chart->addAxis(bottom, Qt::AlignBottom);
+    chart->addAxis(left, Qt::AlignLeft);
+    for (const widgets::TLineSeries *series : {form->Series1, form->Series2, form->Series3}) {
+        auto *line = new QLineSeries;
+        chart->addSeries(line);
+        line->attachAxis(bottom);
+        line->attachAxis(left);
+        line->replace(series->points());
+    }
+    bottom->setRange(0, 90);
+    left->setRange(30, 90);
+    showOnce(view, form->Chart1->size());
+    QImage screen(view.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+        static_cast<QWidget &>(view).render(&screen);
+}
+BENCHMARK(chartRedrawFloor);
 
 // The reflection drawing area painted as the screen paints it, at the
 // screen's device pixel ratio.
@@ -371,7 +466,9 @@ int main(int argc, char **argv)
     RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
                             {"transmissionRecompute", "recomputeFloor", 1.3},
                             {"incidenceSweep", "sweepFloor", 2.0},
-                            {"fullScreenResize", "fullScreenFloor", 2.0}});
+                            {"fullScreenResize", "fullScreenFloor", 2.0},
+                            {"currentAngleMove", "chartRedrawFloor", 1.0},
+                            {"readoutMove", "chartRedrawFloor", 1.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -8,19 +8,20 @@
 #include "widgets/tlineseries.h"
 #include "widgets/zoom.h"
 
-#include <QValueAxis>
-
 namespace chart {
 
 pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
                                   const QString &name)
 {
     const auto table = [&shown, series]() {
+        const QStringList legend = shown.legendTexts();
+        optics::PerRay<QString> names;
         optics::PerRay<const QList<QPointF> *> curves;
-        for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
+        for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
+            names[ray] = legend.value(qsizetype(ray));
             curves[ray] = &series[ray]->points();
-        return pointsTable(shown.bottomAxis()->titleText(), shown.leftAxisTitle(), curves,
-                           widgets::TApplication::instance().decimalSeparator())
+        }
+        return pointsTable(names, curves, widgets::TApplication::instance().decimalSeparator())
             .toUtf8();
     };
     return {shown.parentWidget(), widgets::zoom::designGeometry(&shown), name, table, {}};

@@ -13,7 +13,7 @@ class TLineSeries;
 namespace chart {
 
 // The chart as shown, with its points, ray by ray, as a table in the
-// user's decimal notation.
+// user's decimal notation, its columns named as the legend names the curves.
 pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
                                   const QString &name);
 

@@ -9,17 +9,21 @@
 
 namespace chart {
 
-// The chart's points as comma-separated values: a header row, then one row
-// for each angle of incidence from 0 to 90 with each ray's value held at
-// that angle. A value is written as the shortest text that
-// reads back as the same float, with the user's decimal separator; fields are
-// separated by ";" where that separator is ",", otherwise by ",". A curve cut
-// short leaves its later cells empty.
-QString pointsTable(const QString &incidenceTitle, const QString &quantityTitle,
-                    const optics::PerRay<const QList<QPointF> *> &curves, const QString &decimalSeparator);
+// A label writes two decimals; the table two more, so that a value read back
+// from it rounds to the label's.
+inline constexpr int tableDecimals = 4;
 
-// The shortest text that reads back as the same float, with the separator
-// given in place of ".".
-QString shortestText(float value, const QString &decimalSeparator);
+// The chart's points as comma-separated values: a header row naming each
+// column with its unit, the curves by their names ("450 nm (°)"), then one
+// row for each angle of incidence from 0 to 90 with each ray's value held
+// at that angle, in the user's decimal notation; fields are
+// separated by ";" where the decimal separator is ",", otherwise by ",". An
+// angle without a point leaves its cell empty.
+QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
+                    const QString &decimalSeparator);
+
+// The value rounded to tableDecimals, its trailing zeros left out: "33,4612",
+// "45,5", "0" (never "-0").
+QString tableValue(double value, const QString &decimalSeparator);
 
 }

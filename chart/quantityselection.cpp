@@ -11,7 +11,7 @@ namespace chart {
 
 void selectQuantity(const widgets::TRadioButton &chosen, widgets::TRadioButton &twin,
                     const std::function<void()> &redrawOwnDiagram, const std::function<void()> &sweep,
-                    widgets::TChart &chart)
+                    widgets::TChart &chart, const QString &axisTitle)
 {
     std::exception_ptr noSolution;
     const auto redraw = [&noSolution](const std::function<void()> &step) {
@@ -25,7 +25,7 @@ void selectQuantity(const widgets::TRadioButton &chosen, widgets::TRadioButton &
     redraw([&]() { twin.assignChecked(chosen.isChecked()); });
     redraw(redrawOwnDiagram);
     sweep();
-    chart.setLeftAxisTitle(chosen.text());
+    chart.setLeftAxisTitle(axisTitle);
     if (noSolution)
         std::rethrow_exception(noSolution);
 }

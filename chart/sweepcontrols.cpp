@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sweepcontrols.h"
 
+#include "chartnames.h"
 #include "unsolvednotes.h"
 
 #include "widgets/tchart.h"
@@ -43,6 +44,10 @@ void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &contro
                 }
             }
         }
+        std::vector<widgets::LegendEntry> legend;
+        for (std::size_t i = 0; i < curves.size(); ++i)
+            legend.push_back({wavelengthName(sweep.wavelengths[i]), controls.series[i]->seriesColor()});
+        controls.chart.setLegend(legend);
         controls.chart.setNote(unsolvedNotes(sweep.unsolved, sweep.wavelengths).join(QLatin1Char('\n')));
     }
     if (sweep.failure)

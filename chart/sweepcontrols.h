@@ -29,8 +29,8 @@ struct SweepControls
 SweepInputs readSweepInputs(const SweepControls &controls);
 
 // Clears the series and adds the points in the order the program has always
-// done it, a null point at each angle without a solution, and notes those
-// angles on the chart; then raises the failure, if any. Without curves the
+// done it, a null point at each angle without a solution, names each curve
+// in the legend by its wavelength and notes those angles on the chart; then raises the failure, if any. Without curves the
 // series and the note stay as they were.
 void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &controls);
 

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "unsolvednotes.h"
 
+#include "chartnames.h"
 #include "incidencesweep.h"
-
-#include "widgets/tapplication.h"
 
 #include <QCoreApplication>
 
@@ -16,13 +15,6 @@ class UnsolvedNotes
 {
     Q_DECLARE_TR_FUNCTIONS(UnsolvedNotes)
 };
-
-QString wholeNumber(double whole)
-{
-    QLocale numbers = widgets::TApplication::instance().numberLocale();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    return numbers.toString(whole, 'f', 0);
-}
 
 // The angles first to last, without one, for the wavelength named.
 QString runNote(const QString &wavelength, int first, int last)

@@ -27,7 +27,6 @@ struct RayKind
     const char *wavelengthTip;         // AccessibleNames: the field's tip and description
     const char *wavelengthFieldName;   // Failures: the field that does not parse
     const char *rayName;               // Failures: the ray without a solution
-    const char *columnName;            // PointsTable: the chart's table
 };
 
 // The rays, in the order of optics::PerRay: one row each.
@@ -36,20 +35,17 @@ inline constexpr optics::PerRay<RayKind> rayTable = {{
      QT_TRANSLATE_NOOP("TForm1", " : bleu"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres entiers ; recopiée sur "
                                           "l'autre onglet quand on quitte le champ"),
-     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon bleu"), QT_TRANSLATE_NOOP("Failures", "Rayon bleu"),
-     QT_TRANSLATE_NOOP("PointsTable", "bleu")},
+     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon bleu"), QT_TRANSLATE_NOOP("Failures", "Rayon bleu")},
     {"550", widgets::clGreen, widgets::clLime, 464, 27, QT_TRANSLATE_NOOP("RayNames", "Vert"),
      QT_TRANSLATE_NOOP("TForm1", " : vert"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon vert, en nanomètres entiers ; recopiée sur "
                                           "l'autre onglet quand on quitte le champ"),
-     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon vert"), QT_TRANSLATE_NOOP("Failures", "Rayon vert"),
-     QT_TRANSLATE_NOOP("PointsTable", "vert")},
+     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon vert"), QT_TRANSLATE_NOOP("Failures", "Rayon vert")},
     {"700", widgets::clRed, widgets::clRed, 508, 55, QT_TRANSLATE_NOOP("RayNames", "Rouge"),
      QT_TRANSLATE_NOOP("TForm1", " : rouge"),
      QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres entiers ; recopiée sur "
                                           "l'autre onglet quand on quitte le champ"),
-     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"), QT_TRANSLATE_NOOP("Failures", "Rayon rouge"),
-     QT_TRANSLATE_NOOP("PointsTable", "rouge")},
+     QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"), QT_TRANSLATE_NOOP("Failures", "Rayon rouge")},
 }};
 
 }

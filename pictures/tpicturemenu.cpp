@@ -18,9 +18,10 @@ void TPictureMenu::popup(QWidget *owner, QContextMenuEvent *event) const
         event->ignore();
         return;
     }
-    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 4> entries{{
+    const std::array<std::pair<QString, const widgets::TNotifyEvent *>, 5> entries{{
         {QCoreApplication::translate("Pictures", "Copier l'image"), &OnCopy},
         {QCoreApplication::translate("Pictures", "Enregistrer sous…"), &OnSave},
+        {QCoreApplication::translate("Pictures", "Enregistrer les points…"), &OnSavePoints},
         {QCoreApplication::translate("Pictures", "Imprimer…"), &OnPrint},
         {QCoreApplication::translate("Pictures", "Copier le calcul"), &OnCopyWorking},
     }};

@@ -139,6 +139,36 @@
     </message>
 </context>
 <context>
+    <name>ChartNames</name>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>Déviation (°)</source>
+        <translation>Deviation (°)</translation>
+    </message>
+    <message>
+        <source>Angle de diffraction (°)</source>
+        <translation>Diffraction angle (°)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>α = %1°</source>
+        <translation>α = %1°</translation>
+    </message>
+    <message>
+        <source>pas de solution</source>
+        <translation>no solution</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Talvin n&apos;a pas pu écrire sa réponse sur la sortie standard : %1.</source>
@@ -415,24 +445,20 @@ Voulez-vous le remplacer ?</source>
         <translation>The file &apos;%1&apos; already exists.
 Do you want to replace it?</translation>
     </message>
+    <message>
+        <source>Enregistrer les points…</source>
+        <translation>Save the points…</translation>
+    </message>
 </context>
 <context>
     <name>PointsTable</name>
     <message>
-        <source>bleu</source>
-        <translation>blue</translation>
+        <source>alpha (°)</source>
+        <translation>alpha (°)</translation>
     </message>
     <message>
-        <source>vert</source>
-        <translation>green</translation>
-    </message>
-    <message>
-        <source>rouge</source>
-        <translation>red</translation>
-    </message>
-    <message>
-        <source>%1 %2 (°)</source>
-        <translation>%1 %2 (°)</translation>
+        <source>%1 (°)</source>
+        <translation>%1 (°)</translation>
     </message>
 </context>
 <context>

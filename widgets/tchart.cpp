@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tchart.h"
 
+#include "accessiblegraphic.h"
 #include "menukey.h"
+#include "roundticks.h"
 #include "tapplication.h"
 #include "zoom.h"
 
@@ -12,10 +14,14 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
+#include <QKeyEvent>
 #include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPen>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace widgets {
@@ -26,7 +32,12 @@ TChart::TChart(QWidget *parent)
     , m_left(new QValueAxis)
     , m_noteFrame(new QGraphicsRectItem(chart()))
     , m_note(new QGraphicsSimpleTextItem(m_noteFrame))
+    , m_legend(*chart())
+    // Above the legend: the current angle is what the student looks for.
+    , m_current(*chart(), QColor(64, 64, 64), 1.5, true, 110)
+    , m_readout(*chart())
 {
+    setMouseTracking(true);
     QChart *shown = chart();
     shown->legend()->hide();
     shown->setBackgroundRoundness(0);
@@ -36,8 +47,18 @@ TChart::TChart(QWidget *parent)
     shading.setColorAt(0, toQColor(gradientTop));
     shading.setColorAt(1, toQColor(clWhite));
     shown->setBackgroundBrush(shading);
+    // Printed, the shading would turn the plot grey.
+    shown->setPlotAreaBackgroundBrush(toQColor(clWhite));
+    shown->setPlotAreaBackgroundVisible(true);
     shown->addAxis(m_bottom, Qt::AlignBottom);
     shown->addAxis(m_left, Qt::AlignLeft);
+    // Made first, so that it lies under the curves; outside the range it is
+    // cut off with them.
+    m_zero = new QLineSeries;
+    m_zero->setPen(QPen(QColor(128, 128, 128), 1));
+    shown->addSeries(m_zero);
+    m_zero->attachAxis(m_bottom);
+    m_zero->attachAxis(m_left);
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::NoFrame);
     shown->setLocalizeNumbers(true);
@@ -49,7 +70,13 @@ TChart::TChart(QWidget *parent)
     m_noteFrame->setBrush(QColor(255, 255, 255, 200));
     m_noteFrame->hide();
     m_note->setFont(m_left->labelsFont());
-    connect(shown, &QChart::plotAreaChanged, this, [this]() { placeNote(); });
+    m_legend.setFont(m_left->labelsFont());
+    m_readout.setFont(m_left->labelsFont());
+    connect(shown, &QChart::plotAreaChanged, this, [this]() {
+        placeNote();
+        placeLegend();
+        placeMarkers();
+    });
 }
 
 // A chart on a page not yet shown would be laid out for the size it is made
@@ -115,9 +142,24 @@ void TChart::setTitle(const QString &title, const QString &secondLine)
     setAccessibleName(title);
 }
 
-void TChart::setBottomAxis(double minimum, double maximum, const QString &title)
+namespace {
+
+void showTicks(QValueAxis &axis, const RoundTicks &ticks)
 {
-    m_bottom->setRange(minimum, maximum);
+    axis.setRange(ticks.minimum, ticks.maximum);
+    axis.setTickCount(ticks.count);
+    axis.setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
+}
+
+}
+
+void TChart::setBottomAxis(double minimum, double maximum, const QString &title, double step)
+{
+    if (step > 0)
+        showTicks(*m_bottom, fixedTicks(minimum, maximum, step));
+    else
+        m_bottom->setRange(minimum, maximum);
+    m_zero->replace({QPointF(m_bottom->min(), 0), QPointF(m_bottom->max(), 0)});
     m_bottom->setTitleText(title);
 }
 
@@ -139,6 +181,134 @@ void TChart::setNote(const QString &text)
     m_note->setText(text);
     m_noteFrame->setVisible(!text.isEmpty());
     placeNote();
+    m_legend.reconsider();
+    placeLegend();
+}
+
+void TChart::setLegend(const std::vector<LegendEntry> &entries)
+{
+    m_legend.setEntries(entries);
+    placeLegend();
+}
+
+void TChart::setMarkedX(std::optional<double> x)
+{
+    m_current.setX(x);
+    placeMarkers();
+}
+
+std::optional<double> TChart::markedLineX() const
+{
+    if (!m_current.isShown() || m_series.empty())
+        return std::nullopt;
+    return chart()->mapToValue(QPointF(m_current.lineX(), chart()->plotArea().center().y()), m_series.front()->shown()).x();
+}
+
+std::vector<std::optional<QPointF>> TChart::markedPoints() const
+{
+    std::vector<std::optional<QPointF>> points;
+    const std::vector<std::optional<QPointF>> dots = m_current.dots();
+    for (std::size_t i = 0; i < m_series.size(); ++i) {
+        if (i < dots.size() && dots[i])
+            points.push_back(chart()->mapToValue(*dots[i], m_series[i]->shown()));
+        else
+            points.push_back(std::nullopt);
+    }
+    return points;
+}
+
+std::vector<const TLineSeries *> TChart::seriesShown() const
+{
+    std::vector<const TLineSeries *> shown;
+    for (const std::unique_ptr<TLineSeries> &series : m_series)
+        shown.push_back(series.get());
+    return shown;
+}
+
+void TChart::placeMarkers()
+{
+    const std::vector<const TLineSeries *> shown = seriesShown();
+    m_current.place(shown);
+    m_readout.place(shown);
+}
+
+void TChart::setDescription(std::function<QString()> describe)
+{
+    m_describe = std::move(describe);
+    if (!m_readout.x())
+        describeGraphic(*this, m_describe);
+}
+
+void TChart::showReadout(double x)
+{
+    if (!ReadoutText)
+        return;
+    const QString text = ReadoutText(x);
+    const bool changed = m_readout.x() != x || text != m_readout.text();
+    m_readout.show(x, text, seriesShown());
+    if (changed)
+        describeGraphic(*this, [text]() { return text; });
+}
+
+QRegion TChart::readoutArea() const
+{
+    return QRegion(m_readout.lineStrip().toAlignedRect()) + m_readout.boxRect().toAlignedRect();
+}
+
+void TChart::hideReadout()
+{
+    if (!m_readout.x())
+        return;
+    m_readout.hide();
+    if (m_describe)
+        describeGraphic(*this, m_describe);
+}
+
+std::optional<double> TChart::wholeXAt(QPoint viewportPoint) const
+{
+    const QPointF at = chart()->mapFromScene(mapToScene(viewportPoint));
+    if (m_series.empty() || !chart()->plotArea().contains(at))
+        return std::nullopt;
+    const double x = std::round(chart()->mapToValue(at, m_series.front()->shown()).x());
+    return std::clamp(x, m_bottom->min(), m_bottom->max());
+}
+
+void TChart::mouseMoveEvent(QMouseEvent *event)
+{
+    TApplication::instance().runReported([this, event]() {
+        if (const std::optional<double> x = wholeXAt(event->position().toPoint()))
+            showReadout(*x);
+        else
+            hideReadout();
+    });
+    QChartView::mouseMoveEvent(event);
+}
+
+bool TChart::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        TApplication::instance().runReported([this]() { hideReadout(); });
+    return QChartView::viewportEvent(event);
+}
+
+void TChart::placeLegend()
+{
+    m_legend.place(drawnCurves(), m_noteFrame->isVisible() ? m_noteFrame->mapRectToParent(m_noteFrame->rect()) : QRectF());
+}
+
+std::vector<QPolygonF> TChart::drawnCurves() const
+{
+    std::vector<QPolygonF> curves;
+    for (const std::unique_ptr<TLineSeries> &series : m_series) {
+        for (const QList<QPointF> &segment : series->segments()) {
+            QPolygonF drawn;
+            drawn.reserve(segment.size());
+            for (const QPointF &point : segment)
+                drawn << chart()->mapToPosition(point, series->shown());
+            curves.push_back(drawn);
+        }
+    }
+    return curves;
 }
 
 QString TChart::note() const
@@ -221,20 +391,40 @@ void TChart::contextMenuEvent(QContextMenuEvent *event)
         event->ignore();
 }
 
+// Brought by the keyboard, the focus shows the readout at the current angle,
+// so that a keyboard user, and assistive technology, read the values at once.
 void TChart::focusInEvent(QFocusEvent *event)
 {
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        TApplication::instance().runReported([this]() { stepReadout(0); });
     m_focusFrame.follow(*this, *event);
     QChartView::focusInEvent(event);
 }
 
 void TChart::focusOutEvent(QFocusEvent *event)
 {
+    TApplication::instance().runReported([this]() { hideReadout(); });
     m_focusFrame.follow(*this, *event);
     QChartView::focusOutEvent(event);
 }
 
+// From the readout shown, else from the current angle, else from the
+// axis's start, within the axis.
+void TChart::stepReadout(int step)
+{
+    const std::optional<double> from = m_readout.x() ? m_readout.x() : m_current.x();
+    const double start = from ? *from : m_bottom->min();
+    showReadout(std::clamp(start + (from ? step : 0), m_bottom->min(), m_bottom->max()));
+}
+
 void TChart::keyPressEvent(QKeyEvent *event)
 {
+    const int step = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    if (step != 0 && ReadoutText && event->modifiers() == Qt::NoModifier) {
+        TApplication::instance().runReported([this, step]() { stepReadout(step); });
+        event->accept();
+        return;
+    }
     if (!openContextMenuByKey(*this, *event))
         QChartView::keyPressEvent(event);
 }
@@ -276,9 +466,15 @@ void TChart::refresh()
             low = middle - minimumLeftSpan / 2;
             high = middle + minimumLeftSpan / 2;
         }
-        m_left->setRange(low, high);
+        showTicks(*m_left, roundTicks(low, high));
     }
     placeNote();
+    m_legend.reconsider();
+    placeLegend();
+    placeMarkers();
+    // A readout shown reads the new points.
+    if (const std::optional<double> x = m_readout.x())
+        showReadout(*x);
 }
 
 // Each segment a curve of its own, so that no line joins the points on
@@ -320,7 +516,11 @@ void TChart::zoomFonts(qreal factor)
     m_left->setLabelsFont(zoom::scaled(m_designFonts[3], factor));
     m_left->setTitleFont(zoom::scaled(m_designFonts[4], factor));
     m_note->setFont(m_left->labelsFont());
+    m_legend.setFont(m_left->labelsFont());
+    m_readout.setFont(m_left->labelsFont());
     placeNote();
+    placeLegend();
+    placeMarkers();
 }
 
 }

@@ -4,9 +4,13 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/pixels.h"
 #include "tests/support/quiet.h"
+#include "tests/support/regionalsettings.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
 
+#include "chart/chartpicture.h"
 #include "chart/pointstable.h"
+#include "pictures/pagepicture.h"
 #include "chart/unsolvednotes.h"
 #include "optics/calcstate.h"
 #include "widgets/tchart.h"
@@ -16,8 +20,14 @@
 #include "widgets/tcheckbox.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
+#include "widgets/tupdown.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QToolButton>
 #include <QTranslator>
 #include <QValueAxis>
 
@@ -59,6 +69,12 @@ private Q_SLOTS:
     void fieldThatDoesNotParseKeepsTheCurves();
     void sweepIgnoresTheIncidenceField();
     void chartShowsTheCurvesRangedToTheData();
+    void chartAtTheDefaults();
+    void currentAngleFollowsTheField_data();
+    void readoutUnderThePointer_data();
+    void readoutUnderThePointer();
+    void readoutFromTheKeyboard();
+    void currentAngleFollowsTheField();
 
 private:
     std::array<TLineSeries *, 3> blueGreenRed() const
@@ -79,7 +95,7 @@ void TestIncidenceSweep::startUpFillsEverySeries()
         for (int i = 0; i < 91; ++i)
             QCOMPARE(series->points()[i].x(), double(i));
     }
-    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation (°)"));
     // The sweep leaves the red wavelength at 90 degrees behind.
     QCOMPARE(m_form->calculation.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
 }
@@ -191,16 +207,18 @@ void TestIncidenceSweep::secondOrderStartsWhereItExists()
                                                     "Pas de solution pour 700 nm avant α = 43°"));
 
     const QString separator = TApplication::instance().decimalSeparator();
+    const QStringList names = m_form->Chart1->legendTexts();
     const QStringList rows =
-        chart::pointsTable(QStringLiteral("α"), QStringLiteral("q"),
+        chart::pointsTable({names.value(0), names.value(1), names.value(2)},
                            {&m_form->Series3->points(), &m_form->Series2->points(), &m_form->Series1->points()},
                            separator)
             .split(QLatin1Char('\n'));
     const QString field = separator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     const auto cells = [&rows, &field](int incidence) { return rows[incidence + 1].split(field); };
     const auto cell = [&separator](const TLineSeries *series, qsizetype at) {
-        return chart::shortestText(float(series->points()[at].y()), separator);
+        return chart::tableValue(series->points()[at].y(), separator);
     };
+    QCOMPARE(rows[0].split(field), (QStringList{"alpha (°)", "450 nm (°)", "550 nm (°)", "700 nm (°)"}));
     QCOMPARE(cells(0), (QStringList{"0", "", "", ""}));
     QCOMPARE(cells(4), (QStringList{"4", "", "", ""}));
     QCOMPARE(cells(5), (QStringList{"5", cell(m_form->Series3, 0), "", ""}));
@@ -223,19 +241,23 @@ void TestIncidenceSweep::zeroOrderIsFlatAndReadable()
     for (const TLineSeries *series : blueGreenRed()) {
         QCOMPARE(series->count(), 91);
         for (const QPointF &point : series->points())
-            QCOMPARE(chart::shortestText(float(point.y()), QStringLiteral(",")), QStringLiteral("0"));
+            QCOMPARE(chart::tableValue(point.y(), QStringLiteral(",")), QStringLiteral("0"));
     }
     QCoreApplication::processEvents();
     const QValueAxis *left = m_form->Chart1->leftAxis();
     QVERIFY2(left->max() - left->min() >= TChart::minimumLeftSpan, qPrintable(QString::number(left->max() - left->min())));
     QVERIFY(left->min() < 0 && left->max() > 0);
 
+    // The current angle's blue dot is not the curve either.
+    m_form->Chart1->setMarkedX(std::nullopt);
     const QImage shot = m_form->Chart1->grab().toImage();
+    // The legend's blue stroke is not the curve.
+    const QRect legend = m_form->Chart1->legendRect().toAlignedRect();
     int top = shot.height();
     int bottom = -1;
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            if (checks::isNear(shot.pixel(x, y), toQColor(clBlue))) {
+            if (!legend.contains(x, y) && checks::isNear(shot.pixel(x, y), toQColor(clBlue))) {
                 top = std::min(top, y);
                 bottom = std::max(bottom, y);
             }
@@ -417,7 +439,7 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     QCOMPARE(bottom->min(), 0.0);
     QCOMPARE(bottom->max(), 90.0);
     QCOMPARE(bottom->titleText(), QStringLiteral("Angle d'incidence (°)"));
-    QCOMPARE(left->titleText(), QStringLiteral("Déviation"));
+    QCOMPARE(left->titleText(), QStringLiteral("Déviation (°)"));
     QCOMPARE(m_form->Chart1->title(), QStringLiteral("Talvin en réflexion"));
     QCOMPARE(m_form->Chart1->titleSecondLine(), QStringLiteral("N = 1200 traits/mm, ordre 1"));
     QVERIFY(!m_form->Chart1->chart()->legend()->isVisible());
@@ -430,14 +452,19 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
                 value = pick(value, point.y());
         return value;
     };
-    QCOMPARE(left->min(), extreme([](double a, double b) { return std::min(a, b); }));
-    QCOMPARE(left->max(), extreme([](double a, double b) { return std::max(a, b); }));
-    QVERIFY(left->min() < m_form->Series3->points()[1].y());
+    // 31,3 to 80,8, widened to the ticks around them.
+    QCOMPARE(left->min(), 30.0);
+    QCOMPARE(left->max(), 90.0);
+    QVERIFY(left->min() <= extreme([](double a, double b) { return std::min(a, b); }));
+    QVERIFY(left->max() >= extreme([](double a, double b) { return std::max(a, b); }));
 
+    // -27,39 to 57,14: steps of 20.
     chooseQuietly(m_form->optdisp);
     m_form->graphique();
     QCoreApplication::processEvents();
-    QCOMPARE(left->min(), m_form->Series3->points()[90].y());
+    QCOMPARE(m_form->Series3->points()[90].y(), extreme([](double a, double b) { return std::min(a, b); }));
+    QCOMPARE(left->min(), -40.0);
+    QCOMPARE(left->max(), 60.0);
     QCOMPARE(m_form->Series3->shown()->points(), m_form->Series3->points());
 
     const QImage shot = m_form->Chart1->grab().toImage();
@@ -445,6 +472,213 @@ void TestIncidenceSweep::chartShowsTheCurvesRangedToTheData()
     QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() - 1).lightness() >= 250);
     for (TColor colour : {clRed, clGreen, clBlue})
         QVERIFY(checks::countNear(shot, toQColor(colour)) > 200);
+}
+
+// The legend names the wavelengths swept, in their colours, and the axes
+// tick at round values only, titled with their units.
+void TestIncidenceSweep::chartAtTheDefaults()
+{
+    // Laid out, as the page first shown.
+    QCoreApplication::processEvents();
+    m_form->Chart1->grab();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->Chart1->legendTexts(),
+             (QStringList{QStringLiteral("450 nm"), QStringLiteral("550 nm"), QStringLiteral("700 nm")}));
+    QVERIFY(m_form->Chart1->chart()->plotArea().contains(m_form->Chart1->legendRect()));
+    QStringList numbers = axisNumbers(*m_form->Chart1);
+    numbers.sort();
+    QCOMPARE(numbers.join(QLatin1Char(' ')), QStringLiteral("0 15 30 30 40 45 50 60 60 70 75 80 90 90"));
+    QCOMPARE(m_form->Chart1->bottomAxis()->titleText(), QStringLiteral("Angle d'incidence (°)"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation (°)"));
+
+    // The fields as swept: a typed wavelength renames its curve.
+    setQuietly(m_form->lambv, QStringLiteral("600"));
+    m_form->graphique();
+    QCOMPARE(m_form->Chart1->legendTexts()[1], QStringLiteral("600 nm"));
+}
+
+void TestIncidenceSweep::currentAngleFollowsTheField_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<std::optional<int>>("angle");
+    QTest::newRow("typed 10") << "type 10" << std::optional(10);
+    QTest::newRow("the spin's up arrow") << "up arrow" << std::optional(1);
+    QTest::newRow("the Up key, twice") << "up key" << std::optional(2);
+    QTest::newRow("beyond the axis: none") << "type 95" << std::optional<int>();
+    QTest::newRow("not a whole number: none") << "type 1.5" << std::optional<int>();
+}
+
+// The line and the three dots follow the reflection angle within the
+// handler that changed it, at the values the sweep holds there; the chart is
+// not swept again, its curves not replaced. Every picture shows the line.
+void TestIncidenceSweep::currentAngleFollowsTheField()
+{
+    QFETCH(QString, how);
+    QFETCH(std::optional<int>, angle);
+    QCoreApplication::processEvents();
+    m_form->Chart1->grab();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->Chart1->markedLineX().has_value(), true);
+    QVERIFY(near(*m_form->Chart1->markedLineX(), 0, 0.2));
+    std::vector<QSignalSpy *> replaced;
+    for (const TLineSeries *series : blueGreenRed())
+        replaced.push_back(new QSignalSpy(series->shown(), &QXYSeries::pointsReplaced));
+    const std::array<QList<QPointF>, 3> before = {blueGreenRed()[0]->points(), blueGreenRed()[1]->points(),
+                                                  blueGreenRed()[2]->points()};
+
+    // A field that does not parse is reported, as the diagram has it.
+    const ReportSpy reports;
+    if (how.startsWith(QLatin1String("type "))) {
+        m_form->alphatxt->selectAll();
+        QTest::keyClicks(m_form->alphatxt, how.mid(5));
+    } else if (how == QLatin1String("up arrow")) {
+        QTest::mouseClick(m_form->updown->upButton(), Qt::LeftButton);
+    } else {
+        QTest::keyClick(m_form->alphatxt, Qt::Key_Up);
+        QTest::keyClick(m_form->alphatxt, Qt::Key_Up);
+    }
+
+    // No event-loop turn yet: the handler itself moved the marks.
+    const std::optional<double> line = m_form->Chart1->markedLineX();
+    QCOMPARE(line.has_value(), angle.has_value());
+    if (angle) {
+        QVERIFY2(near(*line, *angle, 0.2), qPrintable(QString::number(*line)));
+        const std::vector<std::optional<QPointF>> marks = m_form->Chart1->markedPoints();
+        // The chart's series go red, green, blue.
+        for (std::size_t i = 0; i < 3; ++i) {
+            const TLineSeries &series = *blueGreenRed()[i];
+            const std::optional<QPointF> mark = marks[2 - i];
+            QVERIFY(mark.has_value());
+            QVERIFY2(near(mark->x(), *angle, 0.2) && near(mark->y(), series.points()[*angle].y(), 0.2),
+                     qPrintable(QStringLiteral("%1, %2").arg(mark->x()).arg(mark->y())));
+        }
+    }
+    QCoreApplication::processEvents();
+    for (std::size_t i = 0; i < 3; ++i) {
+        QCOMPARE(blueGreenRed()[i]->points(), before[i]);
+        QCOMPARE(replaced[i]->count(), 0);
+        delete replaced[i];
+    }
+    if (angle) {
+        const QStringList strokes =
+            checks::readSvg(pictures::pictureSvg(chart::chartPicture(*m_form->Chart1, {m_form->Series3, m_form->Series2, m_form->Series1}, QStringLiteral("g")))).strokes;
+        QVERIFY2(strokes.contains(QStringLiteral("#404040")), qPrintable(strokes.join(QLatin1Char(' '))));
+    }
+}
+
+namespace {
+
+// Where an angle of incidence lies in the chart's viewport, halfway up.
+QPoint viewportPointAt(TChart &chart, double incidence)
+{
+    QChart *shown = chart.chart();
+    const QPointF at(shown->mapToPosition(QPointF(incidence, 0), shown->series().front()).x(), shown->plotArea().center().y());
+    return chart.mapFromScene(shown->mapToScene(at));
+}
+
+void movePointer(TChart &chart, QPoint at)
+{
+    QMouseEvent moved(QEvent::MouseMove, at, chart.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(chart.viewport(), &moved);
+}
+
+QString chartDescription(TChart &chart)
+{
+    return QAccessible::queryAccessibleInterface(&chart)->text(QAccessible::Description);
+}
+
+}
+
+void TestIncidenceSweep::readoutUnderThePointer_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("French") << false << "α = 37° · 450 nm : 33,46° · 550 nm : 40,34° · 700 nm : 50,78°";
+    QTest::newRow("English") << true << "α = 37° · 450 nm: 33,46° · 550 nm: 40,34° · 700 nm: 50,78°";
+}
+
+// The pointer at 37,3 degrees reads the curves at 37, the values the
+// sweep holds there, as the labels write them; assistive technology reads the
+// same text while it shows, and the chart's own description once the
+// pointer leaves, which hides the readout.
+void TestIncidenceSweep::readoutUnderThePointer()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, expected);
+    expected.replace(QLatin1Char(','), TApplication::instance().decimalSeparator());
+    QCoreApplication::processEvents();
+    TChart &chart = *m_form->Chart1;
+    chart.grab();
+    QCoreApplication::processEvents();
+    const QString described = chartDescription(chart);
+    QVERIFY(!chart.readoutX());
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/i18n/talvin_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+
+    movePointer(chart, viewportPointAt(chart, 37.3));
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(chart.readoutX(), std::optional(37.0));
+    QCOMPARE(chart.readoutText(), expected);
+    QCOMPARE(chartDescription(chart), expected);
+    const QRect area = chart.readoutArea().boundingRect();
+    QVERIFY(chart.chart()->plotArea().toAlignedRect().adjusted(-1, -1, 1, 1).contains(area));
+    const QImage shot = chart.grab().toImage();
+    const qreal lineX = chart.chart()->mapToPosition(QPointF(37, 0), chart.chart()->series().front()).x();
+    QVERIFY(checks::countNear(shot, QRect(int(lineX) - 1, area.bottom() - 40, 3, 30), QColor(120, 120, 120), 40) > 10);
+
+    // Off the plot area, then out of the chart: hidden, described as swept.
+    movePointer(chart, QPoint(2, 2));
+    QVERIFY(!chart.readoutX());
+    movePointer(chart, viewportPointAt(chart, 12));
+    QCOMPARE(chart.readoutX(), std::optional(12.0));
+    QEvent left(QEvent::Leave);
+    QApplication::sendEvent(chart.viewport(), &left);
+    QVERIFY(!chart.readoutX());
+    QVERIFY(chart.readoutText().isEmpty());
+    QCOMPARE(chartDescription(chart), described);
+}
+
+// The focus brought by Tab shows the readout at the current angle; Left and
+// Right step it by one degree and stop at the axis's ends.
+void TestIncidenceSweep::readoutFromTheKeyboard()
+{
+    QCoreApplication::processEvents();
+    TChart &chart = *m_form->Chart1;
+    chart.grab();
+    m_form->alphatxt->selectAll();
+    QTest::keyClicks(m_form->alphatxt, QStringLiteral("36"));
+    // Tabbed to, the chart reads the current angle; a click shows nothing.
+    QFocusEvent clicked(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(&chart, &clicked);
+    QVERIFY(!chart.readoutX());
+    QFocusEvent tabbed(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&chart, &tabbed);
+    QCOMPARE(chart.readoutX(), std::optional(36.0));
+    QCOMPARE(chartDescription(chart), chart.readoutText());
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.readoutX(), std::optional(37.0));
+    const QString sep = TApplication::instance().decimalSeparator();
+    QCOMPARE(chart.readoutText(), QStringLiteral("α = 37° · 450 nm : 33,46° · 550 nm : 40,34° · 700 nm : 50,78°")
+                                      .replace(QLatin1Char(','), sep));
+    QCOMPARE(chartDescription(chart), chart.readoutText());
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QTest::keyClick(&chart, Qt::Key_Left);
+    QCOMPARE(chart.readoutX(), std::optional(35.0));
+    QVERIFY(chart.readoutText().startsWith(QStringLiteral("α = 35° · ")));
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&chart, Qt::Key_Left);
+    QCOMPARE(chart.readoutX(), std::optional(0.0));
+    for (int i = 0; i < 100; ++i)
+        QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.readoutX(), std::optional(90.0));
+
+    // The focus leaving hides it.
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(&chart, &out);
+    QVERIFY(!chart.readoutX());
 }
 
 TALVIN_GUI_TEST_MAIN(TestIncidenceSweep)

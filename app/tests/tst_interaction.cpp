@@ -170,10 +170,10 @@ void TestInteraction::selection_data()
     QTest::addColumn<QString>("reflectionBlue");
     QTest::addColumn<QString>("transmissionBlue");
 
-    QTest::newRow("angle on the reflection tab") << "optdisp" << "transmission" << "Angle dispersion" << "02,29°" << "-02,29°";
-    QTest::newRow("angle on the transmission tab") << "optdisp2" << "reflection" << "Angle dispersion" << "02,29°" << "-02,29°";
-    QTest::newRow("deviation on the reflection tab") << "optdev" << "transmission" << "Déviation" << "32,29°" << "32,29°";
-    QTest::newRow("deviation on the transmission tab") << "optdev2" << "reflection" << "Déviation" << "32,29°" << "32,29°";
+    QTest::newRow("angle on the reflection tab") << "optdisp" << "transmission" << "Angle de diffraction (°)" << "02,29°" << "-02,29°";
+    QTest::newRow("angle on the transmission tab") << "optdisp2" << "reflection" << "Angle de diffraction (°)" << "02,29°" << "-02,29°";
+    QTest::newRow("deviation on the reflection tab") << "optdev" << "transmission" << "Déviation (°)" << "32,29°" << "32,29°";
+    QTest::newRow("deviation on the transmission tab") << "optdev2" << "reflection" << "Déviation (°)" << "32,29°" << "32,29°";
 }
 
 // Both tabs and the chart follow a selection made on either tab: the twin's
@@ -195,7 +195,7 @@ void TestInteraction::selection()
     if (button.startsWith(QLatin1String("optdev"))) {
         chooseQuietly(m_form->optdisp);
         chooseQuietly(m_form->optdisp2);
-        m_form->Chart1->setLeftAxisTitle(QStringLiteral("Angle dispersion"));
+        m_form->Chart1->setLeftAxisTitle(QStringLiteral("Angle de diffraction (°)"));
     }
     logSelectionWork();
 
@@ -211,7 +211,7 @@ void TestInteraction::selection()
     QCOMPARE(m_form->etikbleu->caption(), reflectionBlue);
     QCOMPARE(m_form->etikbleu2->caption(), transmissionBlue);
     const double blueAt90 = m_form->Series3->points()[90].y();
-    QVERIFY2(qAbs(blueAt90 - (title == QStringLiteral("Déviation") ? 62.61 : -27.39)) < 0.005, qPrintable(QString::number(blueAt90)));
+    QVERIFY2(qAbs(blueAt90 - (title == QStringLiteral("Déviation (°)") ? 62.61 : -27.39)) < 0.005, qPrintable(QString::number(blueAt90)));
 }
 
 // Neither a click on the checked button nor our own code checking it again
@@ -243,7 +243,7 @@ void TestInteraction::selectionFailureEndsTheCascade_data()
 
     QTest::newRow("transmission field, chosen on the reflection tab") << "lambv2" << "optdisp" << "" << QStringList();
     QTest::newRow("transmission field, chosen on the transmission tab")
-        << "lambv2" << "optdisp2" << "reflection" << QStringList{"optdisp: reflection, title Angle dispersion"};
+        << "lambv2" << "optdisp2" << "reflection" << QStringList{"optdisp: reflection, title Angle de diffraction (°)"};
     QTest::newRow("reflection field, chosen on the reflection tab: the sweep fails")
         << "lambv" << "optdisp" << "transmission" << QStringList();
     QTest::newRow("reflection field, chosen on the transmission tab") << "lambv" << "optdisp2" << "" << QStringList();
@@ -275,7 +275,7 @@ void TestInteraction::selectionFailureEndsTheCascade()
     QCOMPARE(drawnDiagrams(), drawn);
     QCOMPARE(m_work, ended);
     const bool swept = !ended.isEmpty();
-    QCOMPARE(m_form->Chart1->leftAxisTitle(), swept ? QStringLiteral("Angle dispersion") : QStringLiteral("Déviation"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), swept ? QStringLiteral("Angle de diffraction (°)") : QStringLiteral("Déviation (°)"));
     if (swept)
         QVERIFY2(qAbs(m_form->Series3->points()[90].y() - -27.39) < 0.005, "the completed handler swept the chart");
     else
@@ -305,7 +305,7 @@ void TestInteraction::selectionWithoutARayFollowsEverywhere()
     // sin β = ±(450 × 1800 × 10⁻⁶ − sin 10°) = ±0,64.
     QCOMPARE(m_form->etikbleu->caption(), QStringLiteral("39,52°"));
     QCOMPARE(m_form->etikbleu2->caption(), QStringLiteral("-39,52°"));
-    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Angle dispersion"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Angle de diffraction (°)"));
     const double blueAt90 = m_form->Series3->points()[90].y();
     QVERIFY2(qAbs(blueAt90 - std::asin(0.81 - 1) * 180 / M_PI) < 0.005, qPrintable(QString::number(blueAt90)));
 }

@@ -326,7 +326,7 @@ void TestMainWindow::tabOrder()
 void TestMainWindow::createdState()
 {
     QCOMPARE(m_form->xcentre, 300);
-    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation"));
+    QCOMPARE(m_form->Chart1->leftAxisTitle(), QStringLiteral("Déviation (°)"));
     QVERIFY(m_form->pic->hasPicture());
     const QImage &drawing = m_form->pic->existingCanvas()->bitmap();
     QCOMPARE(drawing.size(), QSize(600, 400));

@@ -204,7 +204,8 @@ void TestPictureExport::chartTableEqualsItsPoints()
 }
 
 // In order 2 at the defaults: the PNG, SVG and PDF of the chart all show
-// the notes of the angles without a point and the title's second line, and
+// the notes of the angles without a point, the title's second line and the
+// legend, and
 // the PNG's blue curve starts where the screen's does, at 5 degrees.
 void TestPictureExport::chartPicturesShowTheGaps()
 {
@@ -223,7 +224,9 @@ void TestPictureExport::chartPicturesShowTheGaps()
     savePicture(picture(QStringLiteral("chart")), file);
     const checks::PdfContents pdf = checks::readPdf(file);
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
-    for (const QString &text : notes + QStringList{secondLine}) {
+    const QStringList legend = m_form->Chart1->legendTexts();
+    QCOMPARE(legend, (QStringList{QStringLiteral("450 nm"), QStringLiteral("550 nm"), QStringLiteral("700 nm")}));
+    for (const QString &text : notes + QStringList{secondLine} + legend) {
         QVERIFY2(svg.contains(text), qPrintable(svg));
         QVERIFY2(pdf.text.contains(text), qPrintable(pdf.text));
     }
@@ -243,6 +246,10 @@ void TestPictureExport::chartPicturesShowTheGaps()
     QVERIFY2(std::abs(leftmostBlue(png) - 2 * start.x()) <= 4,
              qPrintable(QStringLiteral("%1 against %2").arg(leftmostBlue(png)).arg(2 * start.x())));
     QVERIFY(std::abs(leftmostBlue(m_form->Chart1->grab().toImage()) - start.x()) <= 2);
+    const QRectF legend2x = m_form->Chart1->legendRect();
+    const QRect inPng(QPointF(legend2x.topLeft() * 2).toPoint(), QPointF(legend2x.bottomRight() * 2).toPoint());
+    for (TColor colour : {clBlue, clGreen, clRed})
+        QVERIFY2(checks::countNear(png, inPng, toQColor(colour), 60) > 20, qPrintable(toQColor(colour).name()));
 }
 
 // At the incidence of start-up the red ray leaves the drawing under the
@@ -355,8 +362,8 @@ void TestPictureExport::contextMenus_data()
     QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856) << false;
 }
 
-// A right click offers the three entries, and a drawing also the copy of its
-// working; the first copies that control's picture, whichever page is shown.
+// A right click offers the three entries, the chart also the saving of its
+// points beside them, a drawing the copy of its working; the first copies that control's picture, whichever page is shown.
 void TestPictureExport::contextMenus()
 {
     QFETCH(QString, control);
@@ -383,8 +390,10 @@ void TestPictureExport::contextMenus()
     QWidget *clicked = view ? view->viewport() : target;
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 20), clicked->mapToGlobal(QPoint(20, 20)));
     QApplication::sendEvent(clicked, &event);
-    QStringList offered({QStringLiteral("Copier l'image"), QStringLiteral("Enregistrer sous…"),
-                         QStringLiteral("Imprimer…")});
+    QStringList offered({QStringLiteral("Copier l'image"), QStringLiteral("Enregistrer sous…")});
+    if (!working)
+        offered << QStringLiteral("Enregistrer les points…");
+    offered << QStringLiteral("Imprimer…");
     if (working)
         offered << QStringLiteral("Copier le calcul");
     QCOMPARE(entries, offered);

@@ -495,7 +495,7 @@ void TestPictureExtent::pointsExportSharesThePlace()
     QCOMPARE(title, QStringLiteral("Exporter les points du graphique"));
     QFile saved(m_folder->filePath(QStringLiteral("points.csv")));
     QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll().startsWith("Angle d'incidence (°);Déviation bleu (°)"));
+    QVERIFY(saved.readAll().startsWith("alpha (°);450 nm (°);550 nm (°);700 nm (°)\n"));
     QCOMPARE(rememberedSavePlace().extension, QStringLiteral("csv"));
 }
 

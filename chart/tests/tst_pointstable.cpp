@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 using Points = QList<QPointF>;
@@ -33,8 +34,8 @@ class TestPointsTable : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void shortestText_data();
-    void shortestText();
+    void tableValue_data();
+    void tableValue();
     void everyValueReadsBack_data();
     void everyValueReadsBack();
     void layout_data();
@@ -42,27 +43,30 @@ private Q_SLOTS:
     void curveCutShortLeavesItsCellsEmpty();
 };
 
-void TestPointsTable::shortestText_data()
+void TestPointsTable::tableValue_data()
 {
-    QTest::addColumn<float>("value");
+    QTest::addColumn<double>("value");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("text");
-    QTest::newRow("whole") << 45.0f << "," << "45";
-    QTest::newRow("zero") << 0.0f << "," << "0";
-    QTest::newRow("negative, comma") << -12.5f << "," << "-12,5";
-    QTest::newRow("point") << 32.29f << "." << "32.29";
-    QTest::newRow("a float has fewer digits than its double") << 0.1f << "," << "0,1";
-    QTest::newRow("all seven digits") << 57.142857f << "," << "57,142857";
-    QTest::newRow("tiny, in exponent form") << 1e-5f << "," << "1e-05";
-    QTest::newRow("another separator") << 2.5f << "٫" << "2٫5";
+    QTest::newRow("whole") << 45.0 << "," << "45";
+    QTest::newRow("zero") << 0.0 << "," << "0";
+    QTest::newRow("negative zero") << -0.0 << "," << "0";
+    QTest::newRow("rounding noise is zero") << 1.69e-17 << "," << "0";
+    QTest::newRow("negative noise is zero, not -0") << -1.02e-15 << "," << "0";
+    QTest::newRow("negative, comma") << -12.5 << "," << "-12,5";
+    QTest::newRow("point") << 32.29 << "." << "32.29";
+    QTest::newRow("four decimals, rounded") << 33.461249 << "," << "33,4612";
+    QTest::newRow("half rounds away") << 0.00005 << "," << "0,0001";
+    QTest::newRow("trailing zeros left out") << 57.14001 << "," << "57,14";
+    QTest::newRow("another separator") << 2.5 << "٫" << "2٫5";
 }
 
-void TestPointsTable::shortestText()
+void TestPointsTable::tableValue()
 {
-    QFETCH(float, value);
+    QFETCH(double, value);
     QFETCH(QString, separator);
     QFETCH(QString, text);
-    QCOMPARE(chart::shortestText(value, separator), text);
+    QCOMPARE(chart::tableValue(value, separator), text);
 }
 
 void TestPointsTable::everyValueReadsBack_data()
@@ -72,17 +76,15 @@ void TestPointsTable::everyValueReadsBack_data()
     QTest::newRow("point") << ".";
 }
 
-// Values of the kind a sweep gives: every one reads back as the same float.
+// Values of the kind a sweep gives: every one reads back within half of
+// its fourth decimal, so that it rounds to the label's two.
 void TestPointsTable::everyValueReadsBack()
 {
     QFETCH(QString, separator);
     for (int i = -9000; i <= 9000; i += 7) {
         const float value = static_cast<float>(i) / 97.0f;
-        const QString text = chart::shortestText(value, separator);
-        QCOMPARE(readBack(text, separator), value);
-        // No shorter text would do: one digit fewer reads back differently.
-        if (text.size() > 3 && text.contains(separator) && !text.contains(QLatin1Char('e')))
-            QVERIFY2(readBack(text.chopped(1), separator) != value, qPrintable(text));
+        const QString text = chart::tableValue(value, separator);
+        QVERIFY2(std::fabs(readBack(text, separator) - value) <= 0.5e-4 + 1e-6, qPrintable(text));
     }
 }
 
@@ -93,11 +95,11 @@ void TestPointsTable::layout_data()
     QTest::addColumn<QString>("firstRow");
     QTest::addColumn<QString>("lastRow");
     QTest::newRow("decimal comma: fields by semicolons")
-        << "," << "Angle d'incidence (°);Déviation bleu (°);Déviation vert (°);Déviation rouge (°)"
-        << "0;0,5;-0;90,25" << "90;45,5;-90;180,25";
+        << "," << "alpha (°);450 nm (°);550 nm (°);700 nm (°)"
+        << "0;0,5;0;90,25" << "90;45,5;-90;180,25";
     QTest::newRow("decimal point: fields by commas")
-        << "." << "Angle d'incidence (°),Déviation bleu (°),Déviation vert (°),Déviation rouge (°)"
-        << "0,0.5,-0,90.25" << "90,45.5,-90,180.25";
+        << "." << "alpha (°),450 nm (°),550 nm (°),700 nm (°)"
+        << "0,0.5,0,90.25" << "90,45.5,-90,180.25";
 }
 
 void TestPointsTable::layout()
@@ -109,7 +111,7 @@ void TestPointsTable::layout()
     const Points blue = curve(91, [](int x) { return x / 2.0 + 0.5; });
     const Points green = curve(91, [](int x) { return -double(x); });
     const Points red = curve(91, [](int x) { return x + 90.25; });
-    const QString table = chart::pointsTable(QStringLiteral("Angle d'incidence (°)"), QStringLiteral("Déviation"),
+    const QString table = chart::pointsTable({QStringLiteral("450 nm"), QStringLiteral("550 nm"), QStringLiteral("700 nm")},
                                              {&blue, &green, &red}, decimal);
     const QStringList lines = table.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 93);
@@ -119,8 +121,8 @@ void TestPointsTable::layout()
     QVERIFY(lines.back().isEmpty());
     const QString mismatch = checks::tableMatchesPoints(table, decimal, {&blue, &green, &red});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    // UTF-8 is the caller's: the text keeps its accents.
-    QVERIFY(table.toUtf8().contains("Déviation"));
+    // UTF-8 is the caller's: the text keeps its degree signs.
+    QVERIFY(table.toUtf8().contains("nm (°)"));
 }
 
 // A sweep that fails at 40 degrees on the red wavelength leaves blue and
@@ -132,7 +134,7 @@ void TestPointsTable::curveCutShortLeavesItsCellsEmpty()
     const Points red = curve(40, [](int x) { return x + 0.75; });
     const Points none;
     const QStringList lines =
-        chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&blue, &green, &red}, QStringLiteral(","))
+        chart::pointsTable({QStringLiteral("b"), QStringLiteral("g"), QStringLiteral("r")}, {&blue, &green, &red}, QStringLiteral(","))
             .split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 93);
     QCOMPARE(lines[40], QStringLiteral("39;39,25;39,5;39,75"));
@@ -140,7 +142,7 @@ void TestPointsTable::curveCutShortLeavesItsCellsEmpty()
     QCOMPARE(lines[42], QStringLiteral("41;;;"));
     QCOMPARE(lines[91], QStringLiteral("90;;;"));
     const QStringList empty =
-        chart::pointsTable(QStringLiteral("i"), QStringLiteral("q"), {&none, &none, &none}, QStringLiteral("."))
+        chart::pointsTable({QStringLiteral("b"), QStringLiteral("g"), QStringLiteral("r")}, {&none, &none, &none}, QStringLiteral("."))
             .split(QLatin1Char('\n'));
     QCOMPARE(empty[1], QStringLiteral("0,,,"));
 }

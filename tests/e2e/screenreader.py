@@ -207,8 +207,9 @@ def run(display, opened):
     entries = ["Copier l'image", "Enregistrer sous…", "Imprimer…"]
     pyatspi.Registry.registerEventListener(menu_shown, "object:state-changed:showing")
     keys(display, "ctrl+Tab", "ctrl+Tab")
-    # A drawing also copies the working behind its angles.
-    for control, name, offered in ((chart, "the chart", entries),
+    # The chart also saves its points, a drawing copies the working behind its angles.
+    chart_entries = entries[:2] + ["Enregistrer les points…"] + entries[2:]
+    for control, name, offered in ((chart, "the chart", chart_entries),
                                    (find(application, pyatspi.ROLE_IMAGE, "Schéma du réseau en transmission"),
                                     "the transmission drawing", entries + ["Copier le calcul"]),
                                    (drawing, "the reflection drawing", entries + ["Copier le calcul"])):

@@ -299,7 +299,11 @@ void TestRealWindow::clickingGraphiquesShowsTheChart()
     QCOMPARE(checks::countNear(m_chart, screenRect(*form.talvin), moneyGreen), 0);
     QCOMPARE(checks::countNear(m_chart, screenRect(*form.lambb), cyan), 0);
     QCOMPARE(checks::countNear(m_chart, screenRect(*form.lambv), lime), 0);
-    const QList<QPoint> drawingArea = e2e::grid(screenRect(*form.pic), 8);
+    // The chart's grey shading lies where the drawing's white was, at the
+    // top of the chart, above its white plot area.
+    QRect shading = screenRect(*form.Chart1);
+    shading.setHeight(10);
+    const QList<QPoint> drawingArea = e2e::grid(shading, 4);
     QVERIFY(e2e::pointsNotOf(m_chart, drawingArea, white).size() > drawingArea.size() / 2);
 }
 
@@ -543,7 +547,7 @@ void TestRealWindow::chartFollowsTheDispersion()
     QVERIFY2(clickAndLeave(tabCentre(1)), qPrintable(m_session->lastError()));
     form.PageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
     form.PageControl1->setActivePage(form.TabSheet2);
-    QCOMPARE(form.Chart1->leftAxisTitle(), QStringLiteral("Angle dispersion"));
+    QCOMPARE(form.Chart1->leftAxisTitle(), QStringLiteral("Angle de diffraction (°)"));
 
     const QString mismatch = screenShowsOracle("step7-chart");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 namespace checks {
 
 QString tableMatchesPoints(const QString &table, const QString &decimalSeparator,
@@ -21,21 +24,26 @@ QString tableMatchesPoints(const QString &table, const QString &decimalSeparator
         for (std::size_t i = 0; i < blueGreenRed.size(); ++i) {
             const QList<QPointF> &points = *blueGreenRed[i];
             const QString &cell = cells[qsizetype(i) + 1];
-            if (qsizetype(incidence) >= points.size()) {
+            const auto point = std::find_if(points.begin(), points.end(),
+                                            [incidence](const QPointF &at) { return at.x() == incidence; });
+            if (point == points.end()) {
                 if (!cell.isEmpty())
-                    return QStringLiteral("row %1, column %2: '%3' beyond the curve")
+                    return QStringLiteral("row %1, column %2: '%3' where the curve has no point")
                         .arg(incidence)
                         .arg(i + 1)
                         .arg(cell);
                 continue;
             }
+            // Four decimals: within half of the last one, a trailing zero
+            // left out.
             const std::optional<float> value = readFloat(cell, decimalSeparator);
-            if (value != static_cast<float>(points[incidence].y()) || points[incidence].x() != incidence)
+            const qsizetype decimals = cell.contains(decimalSeparator) ? cell.size() - cell.indexOf(decimalSeparator) - 1 : 0;
+            if (!value || std::fabs(*value - point->y()) > 0.5e-4 + 1e-5 || decimals > 4 || (cell.endsWith(QLatin1Char('0')) && decimals > 0))
                 return QStringLiteral("row %1, column %2: '%3' for %4")
                     .arg(incidence)
                     .arg(i + 1)
                     .arg(cell)
-                    .arg(points[incidence].y());
+                    .arg(point->y());
         }
     }
     return {};

@@ -11,9 +11,10 @@ namespace checks {
 
 // The table of a chart's points, read as a spreadsheet would: a header line,
 // 91 rows holding the incidences 0 to 90 and the points of the curves, blue,
-// green, red, each reading back as the same float, and a final line end.
-// Fields are split at ";" where the decimal separator is a comma, else at
-// ",". A curve cut short leaves its later cells empty. Empty when the table
+// green, red, each within half of its fourth decimal and without a trailing
+// zero, and a final line end. Fields are split at ";" where the decimal
+// separator is a comma, else at ",". An angle without a point leaves its
+// cell empty. Empty when the table
 // holds exactly those points, else the first difference.
 QString tableMatchesPoints(const QString &table, const QString &decimalSeparator,
                            const std::array<const QList<QPointF> *, 3> &blueGreenRed);

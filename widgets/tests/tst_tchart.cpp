@@ -43,6 +43,10 @@ private Q_SLOTS:
     void noteInThePlotArea();
     void noteClearOfTheCurves_data();
     void noteClearOfTheCurves();
+    void legendCoversNoCurve_data();
+    void legendCoversNoCurve();
+    void zeroLineOnAWhitePlot_data();
+    void zeroLineOnAWhitePlot();
     void bottomAxisStaysFixed();
     void seriesColour();
     void titles();
@@ -148,10 +152,13 @@ void TestTChart::leftAxisRangedToThePoints_data()
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
 
-    QTest::newRow("one series") << Points{{0, 3}, {1, -2}, {2, 7}} << Points{} << -2.0 << 7.0;
-    QTest::newRow("two series") << Points{{0, 1}, {1, 2}} << Points{{0, 5}, {1, -4}} << -4.0 << 5.0;
+    QTest::newRow("one series, widened to steps of 2") << Points{{0, 3}, {1, -2}, {2, 7}} << Points{} << -2.0 << 8.0;
+    QTest::newRow("two series") << Points{{0, 1}, {1, 2}} << Points{{0, 5}, {1, -4}} << -4.0 << 6.0;
     QTest::newRow("first series empty") << Points{} << Points{{0, 1}, {1, 3}} << 1.0 << 3.0;
-    QTest::newRow("extremes at the ends") << Points{{0, -32.68}, {1, 0}, {90, 80.79}} << Points{} << -32.68 << 80.79;
+    QTest::newRow("extremes at the ends, steps of 20")
+        << Points{{0, -32.68}, {1, 0}, {90, 80.79}} << Points{} << -40.0 << 100.0;
+    QTest::newRow("the default deviations, steps of 10") << Points{{0, 31.3}, {90, 80.8}} << Points{} << 30.0 << 90.0;
+    QTest::newRow("ends already round stay") << Points{{0, 30}, {90, 90}} << Points{} << 30.0 << 90.0;
     QTest::newRow("flat series") << Points{{0, 2}, {1, 2}, {2, 2}} << Points{} << 1.0 << 3.0;
     QTest::newRow("single point") << Points{{45, 0}} << Points{} << -1.0 << 1.0;
     QTest::newRow("flat across two series") << Points{{0, 4}} << Points{{1, 4}, {2, 4}} << 3.0 << 5.0;
@@ -189,7 +196,7 @@ void TestTChart::noPointsLeaveTheRange()
     series->clear();
     QCoreApplication::processEvents();
     QCOMPARE(series->shown()->count(), 0);
-    QCOMPARE(m_chart->leftAxis()->min(), -3.0);
+    QCOMPARE(m_chart->leftAxis()->min(), -4.0);
     QCOMPARE(m_chart->leftAxis()->max(), 8.0);
 }
 
@@ -308,9 +315,10 @@ void TestTChart::noteClearOfTheCurves_data()
     for (int x = 0; x <= 90; ++x) {
         rising << QPointF(x, x / 9.0);
         falling << QPointF(x, 10 - x / 9.0);
-        // A diffraction angle in an order that exists from 5 degrees on.
+        // A diffraction angle in an order that exists from 5 degrees on,
+        // starting at the top of its round axis.
         if (x >= 5)
-            fromItsFirstAngle << QPointF(x, 4.6 + 81.8 * (90 - x) / (90 - x + 8.5 * (x - 5)));
+            fromItsFirstAngle << QPointF(x, 4.6 + 95.4 * (90 - x) / (90 - x + 8.5 * (x - 5)));
     }
     QTest::newRow("a rising curve leaves the top left free") << QList<Points>{rising} << "top left";
     QTest::newRow("a falling curve runs through the top left") << QList<Points>{falling} << "top right";
@@ -359,6 +367,110 @@ void TestTChart::noteClearOfTheCurves()
     }
 }
 
+void TestTChart::legendCoversNoCurve_data()
+{
+    QTest::addColumn<QList<Points>>("curves");
+    QTest::addColumn<QString>("spot");
+
+    const Points rising{{0, 0}, {45, 5}, {90, 10}};
+    const Points falling{{0, 10}, {45, 5}, {90, 0}};
+    QTest::newRow("rising: bottom right") << QList<Points>{rising} << "bottom right";
+    QTest::newRow("falling: top right") << QList<Points>{falling} << "top right";
+    QTest::newRow("crossed: every corner taken, beside") << QList<Points>{rising, falling} << "beside";
+    QTest::newRow("falling with a note in the top right: bottom left") << QList<Points>{falling} << "bottom left";
+}
+
+// The legend's entries, stroke in their colours, lie in the plot area's
+// first free corner, or beside it when none is free; no sample of any curve
+// lies under it, and an SVG of the chart holds its names.
+void TestTChart::legendCoversNoCurve()
+{
+    QFETCH(QList<Points>, curves);
+    QFETCH(QString, spot);
+
+    m_chart->setBottomAxis(0, 90, QString(), 15);
+    const std::array<TColor, 2> colours = {clBlue, clRed};
+    for (qsizetype i = 0; i < curves.size(); ++i) {
+        TLineSeries *series = m_chart->addSeries(colours[std::size_t(i)]);
+        for (const QPointF &point : curves[i])
+            series->addXY(point.x(), point.y());
+    }
+    m_chart->setLegend({{QStringLiteral("450 nm"), clBlue}, {QStringLiteral("700 nm"), clRed}});
+    if (QTest::currentDataTag() == QLatin1String("falling with a note in the top right: bottom left"))
+        m_chart->setNote(QStringLiteral("Pas de solution pour 700 nm avant α = 43°"));
+    m_chart->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(m_chart->legendTexts(), (QStringList{QStringLiteral("450 nm"), QStringLiteral("700 nm")}));
+    const QRectF legend = m_chart->legendRect();
+    const QRectF plot = m_chart->chart()->plotArea();
+    QVERIFY(!legend.isEmpty());
+    const QPointF middle = legend.center();
+    const QString where = !plot.contains(legend) ? QStringLiteral("beside")
+        : QStringLiteral("%1 %2").arg(middle.y() < plot.center().y() ? "top" : "bottom",
+                                      middle.x() < plot.center().x() ? "left" : "right");
+    QCOMPARE(where, spot);
+    if (spot == QLatin1String("beside"))
+        QVERIFY2(legend.left() >= plot.right() && legend.right() <= m_chart->width(), qPrintable(QStringLiteral("%1 %2").arg(legend.left()).arg(plot.right())));
+    for (QAbstractSeries *shown : m_chart->chart()->series()) {
+        const auto *curve = static_cast<QLineSeries *>(shown);
+        const QList<QPointF> points = curve->points();
+        for (qsizetype i = 1; i < points.size(); ++i) {
+            for (int step = 0; step <= 100; ++step) {
+                const QPointF at = points[i - 1] + (points[i] - points[i - 1]) * (step / 100.0);
+                if (at.y() != 0 || curve->pen().color() != QColor(128, 128, 128))
+                    QVERIFY(!legend.contains(m_chart->chart()->mapToPosition(at, shown)));
+            }
+        }
+    }
+    const QImage shot = m_chart->grab().toImage();
+    for (TColor colour : colours)
+        QVERIFY(checks::countNear(shot, legend.toAlignedRect(), toQColor(colour), 60) > 10);
+    const QStringList svgTexts = checks::readSvg(checks::renderedAsSvg(*m_chart)).texts;
+    QVERIFY2(svgTexts.contains(QStringLiteral("450 nm")) && svgTexts.contains(QStringLiteral("700 nm")),
+             qPrintable(svgTexts.join(QLatin1Char('|'))));
+}
+
+void TestTChart::zeroLineOnAWhitePlot_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<bool>("zeroShown");
+    QTest::newRow("spanning zero") << Points{{0, -3}, {90, 8}} << true;
+    QTest::newRow("all positive") << Points{{0, 31.3}, {90, 80.8}} << false;
+    QTest::newRow("just below zero") << Points{{0, -0.5}, {90, 9}} << true;
+}
+
+// The plot area is white, not the shading, so that it prints white; a grey
+// line runs at zero across it where the range holds zero.
+void TestTChart::zeroLineOnAWhitePlot()
+{
+    QFETCH(Points, points);
+    QFETCH(bool, zeroShown);
+    m_chart->setBottomAxis(0, 90, QString(), 15);
+    TLineSeries *series = m_chart->addSeries(clRed);
+    for (const QPointF &point : points)
+        series->addXY(point.x(), point.y());
+    m_chart->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const QImage shot = m_chart->grab().toImage();
+    const QRectF plot = m_chart->chart()->plotArea();
+    const QColor grey(128, 128, 128);
+    // Near the plot's top, between two grid lines, away from the curve and
+    // the legend.
+    const qreal between = m_chart->chart()->mapToPosition(QPointF(52, 0), series->shown()).x();
+    QCOMPARE(shot.pixelColor(int(between), int(plot.top()) + 3), QColor(Qt::white));
+    const qreal zeroY = m_chart->chart()->mapToPosition(QPointF(45, 0), series->shown()).y();
+    const bool inside = zeroY >= plot.top() - 1 && zeroY <= plot.bottom() + 1;
+    QCOMPARE(inside, zeroShown);
+    if (zeroShown) {
+        const QRect row(int(plot.left()) + 10, int(zeroY) - 1, int(plot.width()) - 20, 3);
+        // Antialiased across two rows where it falls between them.
+        QVERIFY(checks::countNear(shot, row, grey, 70) > plot.width() / 2);
+    }
+}
+
 void TestTChart::bottomAxisStaysFixed()
 {
     m_chart->setBottomAxis(0, 90, QStringLiteral("Incidence"));
@@ -378,6 +490,7 @@ void TestTChart::seriesColour()
     QCOMPARE(series->seriesColor(), clGreen);
     QCOMPARE(series->shown()->pen().color(), toQColor(clGreen));
     QVERIFY(!series->shown()->pointsVisible());
+    // Its own legend, not Qt's, which a PDF leaves out.
     QVERIFY(!m_chart->chart()->legend()->isVisible());
 }
 
@@ -434,8 +547,8 @@ void TestTChart::axisNumbersUseTheRegionalSeparator_data()
     QTest::newRow("unannounced change is not seen") << QByteArray("C.UTF-8") << false << QStringLiteral(",");
 }
 
-// Both axes: the incidence from 0 to 90 and a quantity between 22.5 and
-// 31.3, whose labels have decimals.
+// Both axes: the incidence from 0 to 90 and a quantity between 0.25 and
+// 1.3, whose labels step by 0.2 and so have decimals.
 void TestTChart::axisNumbersUseTheRegionalSeparator()
 {
     QFETCH(QByteArray, locale);
@@ -448,8 +561,8 @@ void TestTChart::axisNumbersUseTheRegionalSeparator()
         announceLocaleChange();
     m_chart->setBottomAxis(0, 90, QStringLiteral("Angle d'incidence (°)"));
     TLineSeries *series = m_chart->addSeries(clRed);
-    series->addXY(0, 22.5);
-    series->addXY(90, 31.3);
+    series->addXY(0, 0.25);
+    series->addXY(90, 1.3);
     m_chart->show();
     QCoreApplication::processEvents();
 
