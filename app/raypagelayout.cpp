@@ -119,9 +119,9 @@ TImage *logoOf(QWidget *parent, const PlacedControl &placed)
 
 }
 
-RayPage::RayPage(TTabSheet &page, const RayPageRow &row, optics::CalcState &state, const std::int32_t &xcentre)
-    : row(row)
-    , page(&page)
+RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState &state, const std::int32_t &xcentre)
+    : row(pageRow)
+    , page(&sheet)
     , m_state(state)
     , m_xcentre(xcentre)
 {
@@ -131,7 +131,7 @@ RayPage::RayPage(TTabSheet &page, const RayPageRow &row, optics::CalcState &stat
     // keyboard.
     m_focusChain.push_back(drawing);
     buildOrderStrip();
-    orders = std::make_unique<diagrams::OrderOverlay>(page, *drawing, *parameterBox, rayLabelFont(), row.orderCaptionAt);
+    orders = std::make_unique<diagrams::OrderOverlay>(sheet, *drawing, *parameterBox, rayLabelFont(), row.orderCaptionAt);
     working = new RayWorkingView(*drawing, rayLabels);
     wireEvents();
 }

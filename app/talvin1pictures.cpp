@@ -21,9 +21,9 @@
 
 void TForm1::listPages()
 {
-    const auto rayPage = [this](const RayPage &tab) {
+    const auto rayPage = [](const RayPage &tab) {
         return WindowPage{tab.page, tab.drawing, &tab.drawing->PictureMenu,
-                          [this, &tab]() {
+                          [&tab]() {
                               return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.row.pictureName));
                           },
                           true, false};
@@ -61,10 +61,10 @@ pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
     auto page = std::find_if(m_pages.begin(), m_pages.end(),
-                             [Sender](const WindowPage &page) { return page.pictured && Sender == page.pictured; });
+                             [Sender](const WindowPage &entry) { return entry.pictured && Sender == entry.pictured; });
     if (page == m_pages.end())
         page = std::find_if(m_pages.begin(), m_pages.end(),
-                            [shown](const WindowPage &page) { return page.sheet == shown; });
+                            [shown](const WindowPage &entry) { return entry.sheet == shown; });
     if (page == m_pages.end() || !page->picture)
         throw std::runtime_error(tr("Cette page n'a pas d'image.").toStdString());
     return page->picture();
