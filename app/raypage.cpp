@@ -5,7 +5,6 @@
 
 #include "recompute.h"
 #include "keyfilter.h"
-#include "raypagerows.h"
 
 #include "chart/chartnames.h"
 #include "chart/currentangle.h"

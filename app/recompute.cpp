@@ -5,7 +5,6 @@
 #include "diagramdescription.h"
 #include "raynames.h"
 #include "raypage.h"
-#include "raypagerows.h"
 #include "rayworkingview.h"
 
 #include "chart/unsolvednotes.h"

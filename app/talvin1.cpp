@@ -4,7 +4,6 @@
 #include "accessiblenames.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
-#include "raypagerows.h"
 #include "recompute.h"
 
 #include "chart/chartnames.h"

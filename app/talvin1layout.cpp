@@ -2,7 +2,6 @@
 #include "talvin1.h"
 
 #include "layoutstyle.h"
-#include "raypagerows.h"
 
 #include "diagrams/raytable.h"
 #include "widgets/tchart.h"

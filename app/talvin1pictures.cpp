@@ -4,7 +4,6 @@
 #include "talvin1.h"
 
 #include "appsettings.h"
-#include "raypagerows.h"
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labelsontab.h"
 
-#include "app/raypagerows.h"
-
 #include "diagrams/orderoverlay.h"
 #include "diagrams/raydiagram.h"
 
