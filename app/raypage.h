@@ -74,7 +74,9 @@ struct RayPageRow
 
     // The drawing, in the page's drawing order: a shape under the grating on
     // a page that has one (no name), the drawing area, the grating bar over
-    // it, then the labels, in their own drawing order.
+    // it, then the labels, in their own drawing order; a ray the row does not
+    // name (a test build's) has its label made after them, and its field
+    // no place.
     PlacedControl gratingBackground;
     ShapeBrush gratingBackgroundBrush;
     PlacedControl drawing;

@@ -209,10 +209,16 @@ void RayPage::buildDrawing()
     if (row.gratingBarBrush)
         gratingBar->setBrush(row.gratingBarBrush->colour, row.gratingBarBrush->style);
     for (const DrawingLabel &made : row.labels) {
+        if (!made.name)
+            continue;
         if (made.ray)
             rayLabels[*made.ray] = rayLabel(page, made.name, diagrams::rayTable[*made.ray]);
         else
             incidentLabel = label(page, {made.name, QRect(row.incidentLabelAt, QSize())}, QStringLiteral("0"));
+    }
+    for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
+        if (!rayLabels[ray])
+            rayLabels[ray] = rayLabel(page, nullptr, diagrams::rayTable[ray]);
     }
 }
 

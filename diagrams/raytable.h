@@ -46,6 +46,11 @@ inline constexpr optics::PerRay<RayKind> rayTable = {{
      QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres entiers ; recopiée sur "
                                           "l'autre onglet quand on quitte le champ"),
      QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"), QT_TRANSLATE_NOOP("Failures", "Rayon rouge")},
+#ifdef TALVIN_FOURTH_RAY
+    // The test build's row, its texts left untranslated: no user sees it.
+    {"600", 0x0080FF, 0x80C0FF, 520, 70, "Orange", " : orange", "Longueur d'onde du rayon orange",
+     "Longueur d'onde du rayon orange", "Rayon orange"},
+#endif
 }};
 
 }

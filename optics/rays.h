@@ -10,7 +10,11 @@ namespace optics {
 // green, red: the order the fields are parsed in, the rays drawn and the
 // curves swept. What each is called and drawn in is the ray table's
 // (diagrams/raytable.h).
+#ifdef TALVIN_FOURTH_RAY
+inline constexpr std::size_t rayCount = 4;
+#else
 inline constexpr std::size_t rayCount = 3;
+#endif
 
 template<typename T>
 using PerRay = std::array<T, rayCount>;
