@@ -113,11 +113,10 @@ struct RayPageRow
 extern const RayPageRow reflectionPage;
 extern const RayPageRow transmissionPage;
 
-
 // One ray tab: the controls it owns, named for what they are, its order
 // strip, the working behind its rays and its handlers; what sets one tab
-// apart from the other is its row. Wavelength fields and
-// labels go in the rays' order.
+// apart from the other is its row. Wavelength fields and labels go in the
+// rays' order.
 class RayPage
 {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
