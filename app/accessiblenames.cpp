@@ -4,7 +4,9 @@
 #include "makeraddress.h"
 #include "ouvrelien.h"
 #include "raynames.h"
-#include "talvin1.h"
+#include "raypage.h"
+
+#include "diagrams/raytable.h"
 
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
@@ -20,23 +22,12 @@
 #include <QCoreApplication>
 #include <QTabBar>
 
-#include <array>
-
 namespace {
 
 // The texts of this file, translated under one context.
 class AccessibleNames
 {
     Q_DECLARE_TR_FUNCTIONS(AccessibleNames)
-};
-
-constexpr std::array<const char *, 3> wavelengthTips = {
-    QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon bleu, en nanomètres entiers ; recopiée sur l'autre "
-                                         "onglet quand on quitte le champ"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon vert, en nanomètres entiers ; recopiée sur l'autre "
-                                         "onglet quand on quitte le champ"),
-    QT_TRANSLATE_NOOP("AccessibleNames", "Longueur d'onde du rayon rouge, en nanomètres entiers ; recopiée sur l'autre "
-                                         "onglet quand on quitte le champ"),
 };
 
 // What a control does, its unit, range and keys, said once: the tip shown
@@ -55,7 +46,7 @@ void showTips(const std::vector<ControlTip> &tips)
     }
 }
 
-std::vector<ControlTip> rayTabTips(const RayTab &tab)
+std::vector<ControlTip> rayTabTips(const RayPage &tab)
 {
     std::vector<ControlTip> tips = {
         {tab.incidence, AccessibleNames::tr("Angle d'incidence α en degrés entiers ; flèches ↑ ↓ : pas à pas de %1 à %2")
@@ -80,8 +71,8 @@ std::vector<ControlTip> rayTabTips(const RayTab &tab)
         {tab.allOrders, AccessibleNames::tr("Trace aussi, plus clairs et numérotés, les autres ordres qui sortent du "
                                             "réseau, et l'ordre zéro en gris")},
     };
-    for (std::size_t i = 0; i < tab.wavelengths.size(); ++i)
-        tips.push_back({tab.wavelengths[i], AccessibleNames::tr(wavelengthTips[i])});
+    for (std::size_t i = 0; i < optics::rayCount; ++i)
+        tips.push_back({tab.wavelengths[i], AccessibleNames::tr(diagrams::rayTable[i].wavelengthTip)});
     return tips;
 }
 
@@ -96,28 +87,31 @@ void showTabTip(widgets::TPageControl &pages, widgets::TTabSheet *page, const QS
 
 }
 
-void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &grating, const QString &drawingName)
+void nameRayTab(const RayPage &tab, const QString &drawingName)
 {
     tab.drawing->setAccessibleName(drawingName);
-    grating.setAccessibleName(AccessibleNames::tr("Réseau"));
+    tab.gratingBar->setAccessibleName(AccessibleNames::tr("Réseau"));
     for (std::size_t i = 0; i < tab.wavelengths.size(); ++i)
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text()));
     tab.spin->setAccessibleName(AccessibleNames::tr("%1 : pas à pas").arg(tab.incidence->accessibleName()));
     showTips(rayTabTips(tab));
-    page.setSpokenOrder({tab.incidentLabel, tab.rayLabels[0], tab.rayLabels[1], tab.rayLabels[2]});
+    std::vector<QWidget *> spoken{tab.incidentLabel};
+    spoken.insert(spoken.end(), tab.rayLabels.begin(), tab.rayLabels.end());
+    tab.page->setSpokenOrder(spoken);
 }
 
-void nameControls(const TForm1 &form)
+void nameControls(const RayPage &reflection, const RayPage &transmission, widgets::TPageControl &pages,
+                  widgets::TTabSheet &chartPage)
 {
-    nameRayTab(form.reflectionTab(), *form.TabSheet1, *form.talvin, AccessibleNames::tr("Schéma du réseau en réflexion"));
-    nameRayTab(form.transmissionTab(), *form.TabSheet3, *form.Shape2, AccessibleNames::tr("Schéma du réseau en transmission"));
-    showTips({{form.Image1, AccessibleNames::tr("Ouvre dans le navigateur la page web de l'auteur, %1")
+    nameRayTab(reflection, AccessibleNames::tr("Schéma du réseau en réflexion"));
+    nameRayTab(transmission, AccessibleNames::tr("Schéma du réseau en transmission"));
+    showTips({{reflection.logo, AccessibleNames::tr("Ouvre dans le navigateur la page web de l'auteur, %1")
                                 .arg(linkTarget(QString::fromUtf8(makerAddress)))}});
-    showTabTip(*form.PageControl1, form.TabSheet1,
+    showTabTip(pages, reflection.page,
                AccessibleNames::tr("Le réseau en réflexion : le rayon incident et les rayons diffractés, du même côté"));
-    showTabTip(*form.PageControl1, form.TabSheet2,
+    showTabTip(pages, &chartPage,
                AccessibleNames::tr("L'angle choisi selon l'angle d'incidence, de 0 à 90°, pour les trois longueurs "
                                    "d'onde du réseau en réflexion"));
-    showTabTip(*form.PageControl1, form.TabSheet3,
+    showTabTip(pages, transmission.page,
                AccessibleNames::tr("Le réseau en transmission : les rayons diffractés de l'autre côté du réseau"));
 }

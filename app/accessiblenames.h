@@ -3,11 +3,10 @@
 
 #include <QString>
 
-class TForm1;
-struct RayTab;
+class RayPage;
 
 namespace widgets {
-class TShape;
+class TPageControl;
 class TTabSheet;
 }
 
@@ -15,8 +14,10 @@ class TTabSheet;
 // and gives each control (the fields with their units and ranges, the spin
 // button, Calc, the quantity buttons, the order box and its check box) its
 // tip, which is also its accessible description; the ray labels are heard in
-// the order blue, green, red after the incident label, each by its ray.
-void nameRayTab(const RayTab &tab, widgets::TTabSheet &page, widgets::TShape &grating, const QString &drawingName);
+// the rays' order after the incident label, each by its ray.
+void nameRayTab(const RayPage &tab, const QString &drawingName);
 
-// Both ray tabs of the window, the logo and the tabs.
-void nameControls(const TForm1 &form);
+// Both ray tabs of the window, the logo and the tabs, the chart's among
+// them.
+void nameControls(const RayPage &reflection, const RayPage &transmission, widgets::TPageControl &pages,
+                  widgets::TTabSheet &chartPage);

@@ -3,15 +3,12 @@
 
 #include "raynames.h"
 
-#include "chart/unsolvednotes.h"
 #include "optics/angletext.h"
 #include "widgets/tapplication.h"
-#include "widgets/tchart.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -41,31 +38,15 @@ QString describeCurve(const QList<QPointF> &points)
 
 }
 
-QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
+QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes)
 {
-    QStringList sentences{deviationChosen ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
+    QStringList sentences{quantity == optics::Quantity::Deviation ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
                                           : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
-    const std::array<float, 3> wavelengths = {state.lambdab, state.lambdav, state.lambdar};
     for (std::size_t i = 0; i < curves.size(); ++i)
-        sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(wavelengths[i])),
+        sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(state.lambdas[i])),
                                                              describeCurve(curves[i])));
     for (const QString &note : notes)
         sentences.append(note + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
-}
-
-void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &state)
-{
-    const chart::SweepInputs inputs = chart::readSweepInputs(controls);
-    const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
-    // A field that does not parse leaves the curves, and what is said of
-    // them, as they were.
-    if (sweep.curves) {
-        controls.chart.setDescription([curves = *sweep.curves, deviationChosen = inputs.deviationChosen,
-                                                  state, notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
-            return describeChart(deviationChosen, curves, state, notes);
-        });
-    }
-    chart::showIncidenceSweep(sweep, controls);
 }

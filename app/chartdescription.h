@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "chart/sweepcontrols.h"
+#include "chart/incidencesweep.h"
 
 #include <QStringList>
 
@@ -10,9 +10,5 @@
 // its first angle of incidence, at its minimum and at its last, as the
 // labels write angles, then the chart's notes of the angles without a
 // solution. The state is the one the sweep ran in.
-QString describeChart(bool deviationChosen, const std::array<QList<QPointF>, 3> &curves,
+QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes);
-
-// The whole sweep (read, compute into the state, show), with the chart's
-// description following the curves. A field that does not parse leaves both as they were.
-void sweepDescribed(const chart::SweepControls &controls, optics::CalcState &state);

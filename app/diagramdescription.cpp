@@ -3,18 +3,10 @@
 
 #include "failuremessage.h"
 #include "raynames.h"
-#include "rayworkingview.h"
-#include "talvin1.h"
 
 #include "optics/errors.h"
-#include "widgets/accessiblegraphic.h"
-#include "widgets/timage.h"
-#include "widgets/tlabel.h"
 
 #include <QCoreApplication>
-
-#include <array>
-#include <memory>
 
 namespace {
 
@@ -35,22 +27,21 @@ QString messageOf(const std::exception_ptr &failure)
 
 QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
 {
-    const std::array<float, 3> stored = {state.lambdab, state.lambdav, state.lambdar};
-    return wholeNumberText(stored.at(ray));
+    return wholeNumberText(state.lambdas.at(ray));
 }
 
 }
 
-QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationChosen, const optics::CalcState &state,
+QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity quantity, const optics::CalcState &state,
                            const QStringList &workings)
 {
     if (!diagram.incident)
         return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
     QStringList sentences{DiagramDescription::tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
-    const QString quantity = quantityName(deviationChosen);
+    const QString quantityShown = quantityName(quantity);
     for (std::size_t i = 0; i < diagram.workings.size(); ++i) {
         if (const auto &ray = diagram.diffracted[i])
-            sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantity,
+            sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantityShown,
                                                     ray->caption));
         else if (!diagram.workings[i].betaDegrees)
             sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
@@ -59,25 +50,4 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, bool deviationCh
     for (const QString &working : workings)
         sentences.append(working + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
-}
-
-void drawDescribedDiagram(const diagrams::RayDiagramLayout &layout, const RayTab &tab,
-                          const diagrams::RayDiagramControls &controls, std::int32_t xcentre,
-                          optics::CalcState &state)
-{
-    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
-    const auto diagram =
-        std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(layout, inputs, state));
-    tab.working->show(diagram);
-    // The working view holds this diagram for as long as the description
-    // can be asked for: both follow every recompute.
-    widgets::describeGraphic(*tab.drawing, [diagram, deviationChosen = inputs.deviationChosen, state,
-                                            working = tab.working]() {
-        return describeRayDiagram(*diagram, deviationChosen, state, working->texts());
-    });
-    // The labels of the wavelengths the new diagram reaches are named after
-    // them, those without a ray too.
-    for (std::size_t i = 0; i < diagram->workings.size(); ++i)
-        tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wavelengthOf(state, i)));
-    diagrams::showRayDiagram(*diagram, controls);
 }

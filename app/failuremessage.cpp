@@ -3,12 +3,12 @@
 
 #include "raynames.h"
 
+#include "diagrams/raytable.h"
 #include "optics/errors.h"
 #include "widgets/tapplication.h"
 
 #include <QCoreApplication>
 
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -25,20 +25,14 @@ QString fromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Each field as its reason names it, in the order a computation parses them.
-constexpr std::array<const char *, 5> fieldNames = {
-    QT_TRANSLATE_NOOP("Failures", "Nombre de traits par mm"),
-    QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon bleu"),
-    QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon vert"),
-    QT_TRANSLATE_NOOP("Failures", "Longueur d'onde du rayon rouge"),
-    QT_TRANSLATE_NOOP("Failures", "Angle d'incidence α"),
-};
-
-constexpr std::array<const char *, 3> rayNames = {
-    QT_TRANSLATE_NOOP("Failures", "Rayon bleu"),
-    QT_TRANSLATE_NOOP("Failures", "Rayon vert"),
-    QT_TRANSLATE_NOOP("Failures", "Rayon rouge"),
-};
+// Each field as its reason names it; a wavelength's is its ray's.
+QString fieldName(optics::Field field)
+{
+    if (const auto ray = optics::rayOfField(field))
+        return Failures::tr(diagrams::rayTable.at(*ray).wavelengthFieldName);
+    return field == optics::Field::LineDensity ? Failures::tr("Nombre de traits par mm")
+                                               : Failures::tr("Angle d'incidence α");
+}
 
 // Two decimals, or as many more as it takes to tell the value from ±1, the
 // sign written as the interval writes it.
@@ -63,7 +57,7 @@ QString sineText(double sinbeta)
 QString rayReason(const optics::RayWithoutSolution &ray)
 {
     const QString wavelength = wholeNumberText(ray.lambda);
-    const QString named = ray.colour ? Failures::tr("%1 (%2 nm)").arg(Failures::tr(rayNames.at(*ray.colour)), wavelength)
+    const QString named = ray.colour ? Failures::tr("%1 (%2 nm)").arg(Failures::tr(diagrams::rayTable.at(*ray.colour).rayName), wavelength)
                                      : Failures::tr("Rayon de %1 nm").arg(wavelength);
     return Failures::tr("%1, ordre %2 : sin β = %3, hors de [−1 ; 1] : pas de rayon diffracté.")
         .arg(named, wholeNumberText(ray.order), sineText(ray.sinbeta));
@@ -89,7 +83,7 @@ QStringList failureReasons(const std::exception &error)
     if (const auto *conversion = dynamic_cast<const optics::ConversionError *>(&error)) {
         if (const auto field = conversion->field())
             reasons.append(Failures::tr("%1 : « %2 » n'est pas un nombre entier.")
-                               .arg(Failures::tr(fieldNames.at(std::size_t(*field))),
+                               .arg(fieldName(*field),
                                     fromUtf8(conversion->fieldText())));
     }
     if (const auto *invalid = dynamic_cast<const optics::InvalidOperation *>(&error)) {

@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "raynames.h"
 
+#include "diagrams/raytable.h"
 #include "widgets/tapplication.h"
 
 #include <QCoreApplication>
 
-#include <array>
-
-namespace {
-
-constexpr std::array<const char *, 3> colourNames = {
-    QT_TRANSLATE_NOOP("RayNames", "Bleu"),
-    QT_TRANSLATE_NOOP("RayNames", "Vert"),
-    QT_TRANSLATE_NOOP("RayNames", "Rouge"),
-};
-
-}
-
 QString colourName(std::size_t colour)
 {
-    return QCoreApplication::translate("RayNames", colourNames.at(colour));
+    return QCoreApplication::translate("RayNames", diagrams::rayTable.at(colour).colourName);
 }
 
 QString rayName(std::size_t colour, const QString &wavelength)
@@ -39,8 +28,8 @@ QString wholeNumberText(double whole)
     return numbers.toString(whole, 'f', 0);
 }
 
-QString quantityName(bool deviationChosen)
+QString quantityName(optics::Quantity quantity)
 {
-    return deviationChosen ? QCoreApplication::translate("RayNames", "déviation")
+    return quantity == optics::Quantity::Deviation ? QCoreApplication::translate("RayNames", "déviation")
                            : QCoreApplication::translate("RayNames", "angle de diffraction");
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/quantity.h"
+
 #include <QString>
 
 #include <cstddef>
@@ -8,11 +10,10 @@
 // The words that tell assistive technology which ray is which, in the
 // user's language and number notation.
 
-// "Bleu", "Vert" or "Rouge", by index.
+// "Bleu", "Vert" or "Rouge", by the ray's index in the ray table.
 QString colourName(std::size_t colour);
 
-// "Bleu, 450 nm": the ray's colour, blue, green or red by index, and its
-// wavelength as written.
+// "Bleu, 450 nm": the ray's colour, by index, and its wavelength as written.
 QString rayName(std::size_t colour, const QString &wavelength);
 
 // What a ray's label is heard as before its caption: "Bleu, 450 nm : ".
@@ -23,4 +24,4 @@ QString wholeNumberText(double whole);
 
 // The name of the quantity the labels show: "déviation" or "angle de
 // diffraction".
-QString quantityName(bool deviationChosen);
+QString quantityName(optics::Quantity quantity);

@@ -19,7 +19,7 @@ constexpr int rayReach = 3;
 
 }
 
-RayWorkingView::RayWorkingView(widgets::TImage &drawing, const std::array<widgets::TLabel *, 3> &labels)
+RayWorkingView::RayWorkingView(widgets::TImage &drawing, const optics::PerRay<widgets::TLabel *> &labels)
     : QObject(&drawing)
     , m_drawing(drawing)
     , m_labels(labels)

@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -21,7 +20,7 @@ class TLabel;
 class RayWorkingView : public QObject
 {
 public:
-    RayWorkingView(widgets::TImage &drawing, const std::array<widgets::TLabel *, 3> &labels);
+    RayWorkingView(widgets::TImage &drawing, const optics::PerRay<widgets::TLabel *> &labels);
 
     // Takes the new diagram's workings; the labels it does not reach lose
     // theirs. They are written when first shown or copied.
@@ -40,7 +39,7 @@ protected:
 
 private:
     widgets::TImage &m_drawing;
-    std::array<widgets::TLabel *, 3> m_labels;
+    optics::PerRay<widgets::TLabel *> m_labels;
     std::shared_ptr<const diagrams::RayDiagram> m_diagram;
     mutable std::optional<QStringList> m_texts;
 };

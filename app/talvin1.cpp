@@ -2,134 +2,102 @@
 #include "talvin1.h"
 
 #include "accessiblenames.h"
-#include "chartdescription.h"
-#include "diagramdescription.h"
-#include "keyfilter.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
+#include "recompute.h"
 
 #include "chart/chartnames.h"
 #include "chart/currentangle.h"
-#include "chart/quantityselection.h"
 #include "chart/readouttext.h"
-#include "chart/redraweach.h"
-#include "diagrams/orderoverlay.h"
-
 #include "widgets/tapplication.h"
 #include "widgets/tbitmap.h"
 #include "widgets/tbutton.h"
-#include "widgets/tcheckbox.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
-#include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
-#include "widgets/tshape.h"
 #include "widgets/tspinedit.h"
-#include "widgets/tupdown.h"
 
-#include "optics/errors.h"
 #include "optics/numerics.h"
 
 #include <algorithm>
 
 TForm1 *Form1 = nullptr;
 
-namespace {
-
-// Each ray tab's handlers, reflection then transmission.
-struct RayTabHandlers
-{
-    void (TForm1::*calc)(QObject *);
-    void (TForm1::*incidenceChange)(QObject *);
-    void (TForm1::*leaveCopied)(QObject *);
-    void (TForm1::*deviation)(QObject *);
-    void (TForm1::*diffraction)(QObject *);
-    void (TForm1::*order)(QObject *);
-    void (TForm1::*allOrders)(QObject *);
-};
-
-const std::array<RayTabHandlers, 2> rayTabHandlers = {{
-    {&TForm1::comcalcclick, &TForm1::ontextchange, &TForm1::onlambexit, &TForm1::optdevClick,
-     &TForm1::onoptdispclick, &TForm1::onordrechange, &TForm1::ontousordresclick},
-    {&TForm1::oncalcclick2, &TForm1::onalpha2change, &TForm1::onlambbexit, &TForm1::onoptdev2click,
-     &TForm1::onoptdisp2click, &TForm1::onordre2change, &TForm1::ontousordres2click},
-}};
-
-// Whether any field of the target changed.
-bool copyParameters(const RayTab &from, const RayTab &to)
-{
-    const auto source = from.copiedFields();
-    const auto target = to.copiedFields();
-    bool changed = false;
-    for (std::size_t i = 0; i < source.size(); ++i) {
-        changed = changed || target[i]->text() != source[i]->text();
-        target[i]->assignText(source[i]->text());
-    }
-    return changed;
-}
-
-}
-
 TForm1::TForm1()
 {
     Form1 = this;
     buildLayout();
-    nameTabs();
-    prepareOrders();
+    nameAliases();
+    linkPages();
     buildMainMenu();
     wireEvents();
-    nameControls(*this);
+    nameControls(reflectionTab(), transmissionTab(), *PageControl1, *TabSheet2);
     // An error while preparing the window is reported, and start-up goes on.
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::nameTabs()
+void TForm1::nameAliases()
 {
-    m_rayTabs = {{
-        {&diagrams::reflection, TabSheet1, pic, talvin, QT_TRANSLATE_NOOP("TForm1", "talvin-reflexion"), ntxt, {lambb, lambv, lambr}, alphatxt,
-         updown, comcalc, etikincident, {etikbleu, etikvert, etikrouge}, optdev, optdisp, ordre, tousordres, nullptr,
-         nullptr},
-        {&diagrams::transmission, TabSheet3, pic2, Shape2, QT_TRANSLATE_NOOP("TForm1", "talvin-transmission"), n2txt, {lambb2, lambv2, lambr2},
-         alpha2txt, UpDown1, comcalc2, etikincident2, {etikbleu2, etikvert2, etikrouge2}, optdev2, optdisp2, ordre2,
-         tousordres2, nullptr, nullptr},
-    }};
-    // The chart lists its series red, green, blue.
-    m_chartTab = {TabSheet2, Chart1, {Series3, Series2, Series1}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique")};
+    const RayPage &reflection = reflectionTab();
+    pic = reflection.drawing;
+    talvin = reflection.gratingBar;
+    GroupBox1 = reflection.parameterBox;
+    Label3 = reflection.wavelengthsCaption;
+    alphatxt = reflection.incidence;
+    lambb = reflection.wavelengths[0];
+    lambv = reflection.wavelengths[1];
+    lambr = reflection.wavelengths[2];
+    comcalc = reflection.calc;
+    ntxt = reflection.lineDensity;
+    updown = reflection.spin;
+    optdev = reflection.deviation;
+    optdisp = reflection.diffraction;
+    etikincident = reflection.incidentLabel;
+    etikbleu = reflection.rayLabels[0];
+    etikvert = reflection.rayLabels[1];
+    etikrouge = reflection.rayLabels[2];
+    Image1 = reflection.logo;
+    ordre = reflection.order;
+    tousordres = reflection.allOrders;
+
+    const RayPage &transmission = transmissionTab();
+    pic2 = transmission.drawing;
+    Shape2 = transmission.gratingBar;
+    GroupBox2 = transmission.parameterBox;
+    alpha2txt = transmission.incidence;
+    lambb2 = transmission.wavelengths[0];
+    lambv2 = transmission.wavelengths[1];
+    lambr2 = transmission.wavelengths[2];
+    comcalc2 = transmission.calc;
+    n2txt = transmission.lineDensity;
+    UpDown1 = transmission.spin;
+    optdev2 = transmission.deviation;
+    optdisp2 = transmission.diffraction;
+    etikincident2 = transmission.incidentLabel;
+    etikbleu2 = transmission.rayLabels[0];
+    ordre2 = transmission.order;
+    tousordres2 = transmission.allOrders;
+}
+
+// The reflection drawing area lends its size to both diagrams.
+void TForm1::linkPages()
+{
+    m_rayPages[0]->link(*m_rayPages[1], *pic, *Chart1, [this]() { graphique(); });
+    m_rayPages[1]->link(*m_rayPages[0], *pic, *Chart1, [this]() { graphique(); });
 }
 
 void TForm1::wireEvents()
 {
     using namespace std::placeholders;
-    const auto notify = [this](void (TForm1::*handler)(QObject *)) {
-        return [this, handler](QObject *sender) { (this->*handler)(sender); };
-    };
-
+    pic->setMouseTracking(true);
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
     Chart1->ReadoutText = [this](double incidence) {
-        const auto &[blue, green, red] = m_chartTab.series;
-        return chart::readoutText(incidence, Chart1->legendTexts(), {blue, green, red});
+        return chart::readoutText(incidence, Chart1->legendTexts(), m_chartTab.readSeries());
     };
-    Image1->OnClick = notify(&TForm1::onmirlakclick);
-    for (std::size_t i = 0; i < m_rayTabs.size(); ++i) {
-        const RayTab &tab = m_rayTabs[i];
-        const RayTabHandlers &handlers = rayTabHandlers[i];
-        tab.calc->OnClick = notify(handlers.calc);
-        tab.incidence->OnChange = notify(handlers.incidenceChange);
-        for (widgets::TEdit *field : tab.fields())
-            field->OnKeyPress = std::bind(&TForm1::onKeyPress, this, _1, _2);
-        // Every copied field copies its tab when left, so that no typed value
-        // is overwritten by a later copy from the other tab.
-        for (widgets::TEdit *field : tab.copiedFields())
-            field->OnExit = notify(handlers.leaveCopied);
-        tab.spin->OnChangingEx = std::bind(&TForm1::onupdownchangeex, this, _1, _2, _3, _4);
-        tab.deviation->OnClick = notify(handlers.deviation);
-        tab.diffraction->OnClick = notify(handlers.diffraction);
-        tab.order->OnChange = notify(handlers.order);
-        tab.allOrders->OnClick = notify(handlers.allOrders);
-    }
+    Image1->OnClick = [this](QObject *sender) { onmirlakclick(sender); };
     wirePictureExport();
 }
 
@@ -139,136 +107,50 @@ void TForm1::FormCreate(QObject *)
     drawing.setPenColor(widgets::clWhite);
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
-    Chart1->setLeftAxisTitle(chart::quantityAxisTitle(true));
+    Chart1->setLeftAxisTitle(chart::quantityAxisTitle(optics::Quantity::Deviation));
     chart::showCurrentAngle(*alphatxt, *Chart1);
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
 
-// The reflection drawing area lends its size to both diagrams.
-diagrams::RayDiagramControls TForm1::diagramControls(const RayTab &tab) const
-{
-    return {*tab.drawing,  *pic,       *tab.lineDensity,  tab.wavelengths,   *tab.incidence,
-            *tab.incidentLabel, tab.rayLabels, *tab.deviation, *tab.order,      *tab.allOrders,
-            *tab.orders,   *tab.gratingBar};
-}
-
-// The chart always reads the reflection tab's fields.
+// The chart always reads the fields of the page that feeds it.
 chart::SweepControls TForm1::sweepControls() const
 {
-    const RayTab &tab = reflectionTab();
-    return {*tab.lineDensity, {tab.wavelengths[0], tab.wavelengths[1], tab.wavelengths[2]}, *tab.deviation,
-            *tab.order, *m_chartTab.chart, m_chartTab.series};
+    const RayPage &tab = reflectionTab();
+    optics::PerRay<const widgets::TEdit *> wavelengths;
+    std::copy(tab.wavelengths.begin(), tab.wavelengths.end(), wavelengths.begin());
+    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order, *m_chartTab.chart, m_chartTab.series};
 }
 
-void TForm1::drawDiagram(const RayTab &tab)
-{
-    drawDescribedDiagram(*tab.layout, tab, diagramControls(tab), xcentre, calculation);
-}
-
-// The chart reads the same fields as the reflection diagram, and follows
-// them even where the diagram fails.
 void TForm1::comcalcclick(QObject *)
 {
-    chart::redrawEach({[this]() { drawDiagram(m_rayTabs[0]); }, [this]() { graphique(); }});
+    m_rayPages[0]->onCalc();
 }
 
 void TForm1::oncalcclick2(QObject *)
 {
-    drawDiagram(m_rayTabs[1]);
+    m_rayPages[1]->onCalc();
 }
 
 void TForm1::graphique()
 {
-    sweepDescribed(sweepControls(), calculation);
+    recomputeSweep(sweepControls(), calculation);
     titleChart();
-}
-
-// The button of the same quantity on the other tab is the twin.
-void TForm1::chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button)
-{
-    const RayTab &own = m_rayTabs[tab];
-    chart::selectQuantity(*(own.*button), *(m_rayTabs[1 - tab].*button), [this, &own]() { drawDiagram(own); },
-                          [this]() { graphique(); }, *m_chartTab.chart,
-                          chart::quantityAxisTitle(button == &RayTab::deviation));
-}
-
-void TForm1::optdevClick(QObject *)
-{
-    chooseQuantity(0, &RayTab::deviation);
-}
-
-void TForm1::onoptdispclick(QObject *)
-{
-    chooseQuantity(0, &RayTab::diffraction);
-}
-
-void TForm1::onoptdev2click(QObject *)
-{
-    chooseQuantity(1, &RayTab::deviation);
-}
-
-void TForm1::onoptdisp2click(QObject *)
-{
-    chooseQuantity(1, &RayTab::diffraction);
-}
-
-// Enter in a wavelength or line-density field does what its tab's Calc
-// does; the angle needs nothing more, being recomputed as it is typed.
-void TForm1::onKeyPress(QObject *Sender, QChar &Key)
-{
-    const bool enter = Key == u'\r';
-    if (!passesKeyFilter(Key))
-        Key = QChar(0);
-    if (!enter)
-        return;
-    for (const RayTab &tab : m_rayTabs) {
-        const auto computed = tab.copiedFields();
-        if (std::find(computed.begin(), computed.end(), Sender) != computed.end())
-            tab.calc->OnClick(tab.calc);
-    }
 }
 
 void TForm1::onlambexit(QObject *)
 {
-    copyParameters(m_rayTabs[0], m_rayTabs[1]);
+    m_rayPages[0]->onLeaveCopied();
 }
 
-// A copy that changes the reflection tab's fields changes the chart's. It
-// computes no tab, so a field that does not parse is reported when the tab
-// is next computed, the chart as it was until then.
 void TForm1::onlambbexit(QObject *)
 {
-    if (copyParameters(m_rayTabs[1], m_rayTabs[0]))
-        sweepChart();
+    m_rayPages[1]->onLeaveCopied();
 }
 
-void TForm1::sweepChart()
-{
-    try {
-        graphique();
-    } catch (const optics::ConversionError &) {
-    }
-}
-
-// The angle sweeps nothing: the diagram follows it, and the chart marks it
-// on the curves as they stand, even where the diagram fails.
 void TForm1::ontextchange(QObject *)
 {
-    chart::redrawEach({[this]() { drawDiagram(m_rayTabs[0]); },
-                       [this]() { chart::showCurrentAngle(*alphatxt, *m_chartTab.chart); }});
-}
-
-void TForm1::onalpha2change(QObject *Sender)
-{
-    oncalcclick2(Sender);
-}
-
-// Whichever spin button asks, the reflection tab is recomputed before the
-// step; the step's own change of text then recomputes the field's tab.
-void TForm1::onupdownchangeex(QObject *, bool &, short, widgets::TUpDownDirection)
-{
-    drawDiagram(m_rayTabs[0]);
+    m_rayPages[0]->onIncidenceChange();
 }
 
 void TForm1::onpicmove(QObject *, Qt::KeyboardModifiers, int, int)

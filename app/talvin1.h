@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "diagrams/raydiagramcontrols.h"
+#include "raypage.h"
+
 #include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -20,78 +22,45 @@ class QMenuBar;
 class WindowZoom;
 
 namespace widgets {
-class TButton;
-class TChart;
-class TCheckBox;
-class TEdit;
-class TGroupBox;
-class TImage;
-class TLabel;
 class TLineSeries;
 class TPageControl;
-class TRadioButton;
-class TShape;
-class TSpinEdit;
-class TTabSheet;
-class TUpDown;
 }
 
 namespace pictures {
 struct PagePicture;
 }
 
-struct ParameterBoxLayout;
-struct OrderStripLayout;
-class RayWorkingView;
-
-// One ray tab: the controls that make it up, named once for the handlers
-// and the tests, and what sets its diagram and its picture apart. Wavelength
-// fields and labels go blue, green, red.
-struct RayTab
-{
-    const diagrams::RayDiagramLayout *layout;
-    widgets::TTabSheet *page;
-    widgets::TImage *drawing;
-    // Joined to the drawing in the tab's picture.
-    widgets::TShape *gratingBar;
-    const char *pictureName;
-    widgets::TEdit *lineDensity;
-    std::array<widgets::TEdit *, 3> wavelengths;
-    widgets::TEdit *incidence;
-    widgets::TUpDown *spin;
-    widgets::TButton *calc;
-    widgets::TLabel *incidentLabel;
-    std::array<widgets::TLabel *, 3> rayLabels;
-    widgets::TRadioButton *deviation;
-    widgets::TRadioButton *diffraction;
-    // The diffraction order and the other orders beside it, kept as one
-    // by both tabs and the chart.
-    widgets::TSpinEdit *order;
-    widgets::TCheckBox *allOrders;
-    diagrams::OrderOverlay *orders;
-    RayWorkingView *working;
-
-    // In the order a diagram parses them.
-    std::array<widgets::TEdit *, 5> fields() const
-    {
-        return {lineDensity, wavelengths[0], wavelengths[1], wavelengths[2], incidence};
-    }
-
-    // In the order a tab copies them to the other.
-    std::array<widgets::TEdit *, 4> copiedFields() const
-    {
-        return {wavelengths[0], wavelengths[1], wavelengths[2], lineDensity};
-    }
-};
-
-// The chart tab: the chart, and its series blue, green, red, the order every
-// computation and table takes them in.
+// The chart tab: the chart, and its series in the rays' order, the order
+// every computation and table takes them in.
 struct ChartTab
 {
     widgets::TTabSheet *page;
     widgets::TChart *chart;
-    std::array<widgets::TLineSeries *, 3> series;
+    optics::PerRay<widgets::TLineSeries *> series;
     const char *pictureName;
+
+    // The series as the chart's picture and readout read them.
+    optics::PerRay<const widgets::TLineSeries *> readSeries() const
+    {
+        optics::PerRay<const widgets::TLineSeries *> read;
+        std::copy(series.begin(), series.end(), read.begin());
+        return read;
+    }
+};
+
+// A page of the window as its commands take it: the tab sheet, which the
+// zoom scales, and on a page with a picture the control whose right click,
+// or the page's Ctrl+S, takes it, that control's context menu and the
+// picture; a ray page's menu also copies the working, the chart's saves
+// the points.
+struct WindowPage
+{
+    widgets::TTabSheet *sheet;
+    const QObject *pictured = nullptr;
+    widgets::TContextPopupEvent *menu = nullptr;
+    std::function<pictures::PagePicture()> picture;
+    bool offersWorking = false;
+    bool savesPoints = false;
 };
 
 // The main window: it owns every control and carries their handlers. Each
@@ -104,17 +73,23 @@ public:
     TForm1();
     ~TForm1() override;
 
-    // Controls, in the layout's declaration order.
     widgets::TPageControl *PageControl1;
     widgets::TTabSheet *TabSheet1;
     widgets::TTabSheet *TabSheet2;
-    widgets::TShape *Shape1;
+    widgets::TTabSheet *TabSheet3;
+    widgets::TChart *Chart1;
+    widgets::TLineSeries *Series1;
+    widgets::TLineSeries *Series2;
+    widgets::TLineSeries *Series3;
+    QMenuBar *MainMenu1;
+    WindowZoom *Zoom;
+
+    // The ray pages' controls under the names the window has always given
+    // them, which are also their object names.
     widgets::TImage *pic;
     widgets::TShape *talvin;
     widgets::TGroupBox *GroupBox1;
-    widgets::TLabel *Label1;
     widgets::TLabel *Label3;
-    widgets::TLabel *Label4;
     widgets::TEdit *alphatxt;
     widgets::TEdit *lambb;
     widgets::TEdit *lambv;
@@ -128,15 +103,10 @@ public:
     widgets::TLabel *etikrouge;
     widgets::TLabel *etikbleu;
     widgets::TLabel *etikincident;
-    widgets::TChart *Chart1;
-    widgets::TLineSeries *Series1;
-    widgets::TLineSeries *Series2;
-    widgets::TLineSeries *Series3;
-    widgets::TTabSheet *TabSheet3;
+    widgets::TImage *Image1;
+    widgets::TSpinEdit *ordre;
+    widgets::TCheckBox *tousordres;
     widgets::TGroupBox *GroupBox2;
-    widgets::TLabel *Label2;
-    widgets::TLabel *Label5;
-    widgets::TLabel *Label6;
     widgets::TEdit *alpha2txt;
     widgets::TEdit *lambb2;
     widgets::TEdit *lambv2;
@@ -149,48 +119,30 @@ public:
     widgets::TImage *pic2;
     widgets::TShape *Shape2;
     widgets::TLabel *etikincident2;
-    widgets::TLabel *etikvert2;
     widgets::TLabel *etikbleu2;
-    widgets::TLabel *etikrouge2;
-    widgets::TImage *Image1;
-    // The order strip below each parameter box.
-    widgets::TSpinEdit *ordre;
-    widgets::TCheckBox *tousordres;
     widgets::TSpinEdit *ordre2;
     widgets::TCheckBox *tousordres2;
-    QMenuBar *MainMenu1;
-    WindowZoom *Zoom;
 
-    // Handlers.
+    // Handlers. A ray page's own run on the page; these are the window's,
+    // and the names its pages' handlers have always been called by.
     void FormCreate(QObject *Sender);
     void comcalcclick(QObject *Sender);
     void oncalcclick2(QObject *Sender);
     void graphique();
-    void optdevClick(QObject *Sender);
-    void onoptdispclick(QObject *Sender);
-    void onoptdev2click(QObject *Sender);
-    void onoptdisp2click(QObject *Sender);
-    void onKeyPress(QObject *Sender, QChar &Key);
     void onlambexit(QObject *Sender);
     void onlambbexit(QObject *Sender);
     void ontextchange(QObject *Sender);
-    void onalpha2change(QObject *Sender);
-    void onupdownchangeex(QObject *Sender, bool &AllowChange, short NewValue, widgets::TUpDownDirection Direction);
     void onpicmove(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
     void onmirlakclick(QObject *Sender);
     void oncopypicture(QObject *Sender);
     void onsavepicture(QObject *Sender);
     void onprintpicture(QObject *Sender);
-    void onordrechange(QObject *Sender);
-    void onordre2change(QObject *Sender);
-    void ontousordresclick(QObject *Sender);
-    void ontousordres2click(QObject *Sender);
     void oncopyworking(QObject *Sender);
     void onprintpreview(QObject *Sender);
     void onexportpoints(QObject *Sender);
 
-    const RayTab &reflectionTab() const { return m_rayTabs[0]; }
-    const RayTab &transmissionTab() const { return m_rayTabs[1]; }
+    const RayPage &reflectionTab() const { return *m_rayPages[0]; }
+    const RayPage &transmissionTab() const { return *m_rayPages[1]; }
     const ChartTab &chartTab() const { return m_chartTab; }
 
     // What every computation of this window works in, handed to each.
@@ -200,37 +152,28 @@ public:
 
 private:
     void buildLayout();
-    void buildReflectionTab();
     void buildChartTab();
-    void buildTransmissionTab();
-    std::vector<QWidget *> buildParameterBox(widgets::TTabSheet *page, const ParameterBoxLayout &layout);
-    std::vector<QWidget *> buildOrderStrip(widgets::TTabSheet *page, const OrderStripLayout &layout);
-    void prepareOrders();
-    void nameTabs();
+    void listPages();
+    void nameAliases();
+    void linkPages();
     void wireEvents();
     void wirePictureExport();
     void buildMainMenu();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
 
-    void drawDiagram(const RayTab &tab);
-    void chooseQuantity(std::size_t tab, widgets::TRadioButton *RayTab::*button);
-    void chooseOrder(std::size_t tab);
-    void chooseAllOrders(std::size_t tab);
     void titleChart();
-    // The sweep, a field that does not parse leaving the chart as it was.
-    void sweepChart();
-    // The tab whose drawing asks, or the shown one; none from the chart.
-    const RayTab *rayTabOf(QObject *Sender) const;
-    diagrams::RayDiagramControls diagramControls(const RayTab &tab) const;
+    // The ray page whose drawing asks, or the shown one; none from the chart.
+    const RayPage *rayTabOf(QObject *Sender) const;
     chart::SweepControls sweepControls() const;
     // The picture of the control that asks, or of the shown page.
     pictures::PagePicture pictureOf(QObject *Sender) const;
 
     // Reflection, then transmission.
-    std::array<RayTab, 2> m_rayTabs;
+    std::array<std::unique_ptr<RayPage>, 2> m_rayPages;
     ChartTab m_chartTab;
-    std::array<std::unique_ptr<diagrams::OrderOverlay>, 2> m_orderOverlays;
+    // Every page, in the tabs' order: the table of pictures and of zoom.
+    std::vector<WindowPage> m_pages;
     // The chart's title in the first order.
     QString m_chartTitle;
 };

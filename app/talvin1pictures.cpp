@@ -16,36 +16,57 @@
 #include "widgets/tshape.h"
 
 #include <algorithm>
+#include <stdexcept>
+
+void TForm1::listPages()
+{
+    const auto rayPage = [](const RayPage &tab) {
+        return WindowPage{tab.page, tab.drawing, &tab.drawing->PictureMenu,
+                          [&tab]() {
+                              return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.row.pictureName));
+                          },
+                          true, false};
+    };
+    const WindowPage chartPage{m_chartTab.page, m_chartTab.chart, &m_chartTab.chart->PictureMenu,
+                               [this]() {
+                                   return chart::chartPicture(*m_chartTab.chart, m_chartTab.readSeries(),
+                                                              tr(m_chartTab.pictureName));
+                               },
+                               false, true};
+    m_pages = {rayPage(reflectionTab()), chartPage, rayPage(transmissionTab())};
+}
 
 void TForm1::wirePictureExport()
 {
     const auto notify = [this](void (TForm1::*handler)(QObject *)) {
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
-    const pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture), nullptr,
-                                     notify(&TForm1::onprintpicture), nullptr};
-    pictures::TPictureMenu rayMenu = menu;
-    rayMenu.OnCopyWorking = notify(&TForm1::oncopyworking);
-    for (const RayTab &tab : m_rayTabs)
-        tab.drawing->PictureMenu = rayMenu;
-    pictures::TPictureMenu chartMenu = menu;
-    chartMenu.OnSavePoints = notify(&TForm1::onexportpoints);
-    m_chartTab.chart->PictureMenu = chartMenu;
+    for (const WindowPage &page : m_pages) {
+        if (!page.menu)
+            continue;
+        pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture), nullptr,
+                                    notify(&TForm1::onprintpicture), nullptr};
+        if (page.offersWorking)
+            menu.OnCopyWorking = notify(&TForm1::oncopyworking);
+        if (page.savesPoints)
+            menu.OnSavePoints = notify(&TForm1::onexportpoints);
+        *page.menu = menu;
+    }
 }
 
-// The ray tabs and, beside them, the chart tab are the table of pictures.
+// The page whose control asks, or else the shown one. A page without a
+// picture says so: no other page's is copied, saved or printed in its place.
 pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
-    const bool fromControl =
-        Sender == m_chartTab.chart || std::any_of(m_rayTabs.begin(), m_rayTabs.end(),
-                                                  [Sender](const RayTab &tab) { return Sender == tab.drawing; });
-    for (const RayTab &tab : m_rayTabs) {
-        if (fromControl ? Sender == tab.drawing : shown == tab.page)
-            return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.pictureName));
-    }
-    const auto &[blue, green, red] = m_chartTab.series;
-    return chart::chartPicture(*m_chartTab.chart, {blue, green, red}, tr(m_chartTab.pictureName));
+    auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                             [Sender](const WindowPage &entry) { return entry.pictured && Sender == entry.pictured; });
+    if (page == m_pages.end())
+        page = std::find_if(m_pages.begin(), m_pages.end(),
+                            [shown](const WindowPage &entry) { return entry.sheet == shown; });
+    if (page == m_pages.end() || !page->picture)
+        throw std::runtime_error(tr("Cette page n'a pas d'image.").toStdString());
+    return page->picture();
 }
 
 void TForm1::oncopypicture(QObject *Sender)

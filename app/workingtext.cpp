@@ -102,7 +102,7 @@ QString resultOf(const diagrams::RayWorking &working, const Notation &notation)
     if (!working.betaDegrees)
         return notation.noRay;
     QString result = notation.angle.arg(notation.decimal(*working.betaDegrees, 2));
-    if (working.deviationChosen && working.quantity) {
+    if (working.chosen == optics::Quantity::Deviation && working.quantity) {
         const bool reflection = working.form == optics::GratingForm::Reflection;
         result += (reflection ? notation.reflectedDeviation : notation.transmittedDeviation)
                       .arg(notation.decimal(*working.quantity, 2));

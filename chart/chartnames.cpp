@@ -29,9 +29,9 @@ QString wavelengthName(float wavelength)
     return ChartNames::tr("%1 nm").arg(wholeNumber(wavelength));
 }
 
-QString quantityAxisTitle(bool deviationChosen)
+QString quantityAxisTitle(optics::Quantity quantity)
 {
-    return deviationChosen ? ChartNames::tr("Déviation (°)") : ChartNames::tr("Angle de diffraction (°)");
+    return quantity == optics::Quantity::Deviation ? ChartNames::tr("Déviation (°)") : ChartNames::tr("Angle de diffraction (°)");
 }
 
 }

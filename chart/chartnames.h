@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/quantity.h"
+
 #include <QString>
 
 namespace chart {
@@ -12,6 +14,6 @@ QString wholeNumber(double whole);
 QString wavelengthName(float wavelength);
 
 // The vertical axis's title for the quantity chosen, with its unit.
-QString quantityAxisTitle(bool deviationChosen);
+QString quantityAxisTitle(optics::Quantity quantity);
 
 }

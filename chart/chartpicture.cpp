@@ -8,17 +8,20 @@
 #include "widgets/tlineseries.h"
 #include "widgets/zoom.h"
 
-
 namespace chart {
 
-pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
                                   const QString &name)
 {
     const auto table = [&shown, series]() {
-        const QStringList names = shown.legendTexts();
-        return pointsTable({names.value(0), names.value(1), names.value(2)},
-                           {&series[0]->points(), &series[1]->points(), &series[2]->points()},
-                           widgets::TApplication::instance().decimalSeparator())
+        const QStringList legend = shown.legendTexts();
+        optics::PerRay<QString> names;
+        optics::PerRay<const QList<QPointF> *> curves;
+        for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
+            names[ray] = legend.value(qsizetype(ray));
+            curves[ray] = &series[ray]->points();
+        }
+        return pointsTable(names, curves, widgets::TApplication::instance().decimalSeparator())
             .toUtf8();
     };
     return {shown.parentWidget(), widgets::zoom::designGeometry(&shown), name, table, {}};

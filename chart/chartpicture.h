@@ -3,7 +3,7 @@
 
 #include "pictures/pagepicture.h"
 
-#include <array>
+#include "optics/rays.h"
 
 namespace widgets {
 class TChart;
@@ -12,9 +12,9 @@ class TLineSeries;
 
 namespace chart {
 
-// The chart as shown, with its points, blue, green, red, as a table in the
+// The chart as shown, with its points, ray by ray, as a table in the
 // user's decimal notation, its columns named as the legend names the curves.
-pictures::PagePicture chartPicture(widgets::TChart &shown, const std::array<const widgets::TLineSeries *, 3> &series,
+pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
                                   const QString &name);
 
 }

@@ -14,22 +14,19 @@ namespace {
 
 void solve(const SweepInputs &inputs, optics::CalcState &state, IncidenceSweep &sweep)
 {
-    optics::storeGratingFields(state, inputs.lineDensity,
-                               {inputs.wavelengths[0], inputs.wavelengths[1], inputs.wavelengths[2]});
-    std::array<QList<QPointF>, 3> &curves = sweep.curves.emplace();
+    optics::storeGratingFields(state, inputs.lineDensity, optics::textsOf(inputs.wavelengths));
+    optics::PerRay<QList<QPointF>> &curves = sweep.curves.emplace();
     for (QList<QPointF> &curve : curves)
         curve.reserve(lastIncidence + 1);
 
-    const auto wavelengths = state.wavelengths();
-    for (std::size_t i = 0; i < wavelengths.size(); ++i)
-        sweep.wavelengths[i] = *wavelengths[i];
+    sweep.wavelengths = state.lambdas;
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         const long double sinIncidence = optics::sine(optics::toRadians(incidence));
-        for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+        for (std::size_t i = 0; i < optics::rayCount; ++i) {
             try {
                 const float quantity = optics::solveWavelength(state, optics::GratingForm::Reflection,
-                                                               *wavelengths[i], sinIncidence,
-                                                               inputs.deviationChosen, incidence, inputs.order);
+                                                               state.lambdas[i], sinIncidence,
+                                                               inputs.quantity, incidence, inputs.order);
                 curves[i].append(QPointF(incidence, std::fabs(quantity) < roundingZero ? 0.0f : quantity));
             } catch (const optics::InvalidOperation &) {
                 sweep.unsolved[i].append(incidence);

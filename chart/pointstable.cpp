@@ -36,8 +36,8 @@ QString cellAt(const QList<QPointF> &points, int incidence, const QString &decim
 
 }
 
-QString pointsTable(const std::array<QString, 3> &curveNames,
-                    const std::array<const QList<QPointF> *, 3> &blueGreenRed, const QString &decimalSeparator)
+QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
+                    const QString &decimalSeparator)
 {
     const QString fieldSeparator = decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     QStringList header{QCoreApplication::translate("PointsTable", "alpha (°)")};
@@ -46,7 +46,7 @@ QString pointsTable(const std::array<QString, 3> &curveNames,
     QString table = header.join(fieldSeparator) + QLatin1Char('\n');
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         QStringList row{QString::number(incidence)};
-        for (const QList<QPointF> *points : blueGreenRed)
+        for (const QList<QPointF> *points : curves)
             row << cellAt(*points, incidence, decimalSeparator);
         table += row.join(fieldSeparator) + QLatin1Char('\n');
     }

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QString>
 
-#include <array>
+#include "optics/rays.h"
 
 namespace chart {
 
@@ -15,12 +15,12 @@ inline constexpr int tableDecimals = 4;
 
 // The chart's points as comma-separated values: a header row naming each
 // column with its unit, the curves by their names ("450 nm (°)"), then one
-// row for each angle of incidence from 0 to 90 with the blue, green and red
-// values held at that angle, in the user's decimal notation; fields are
+// row for each angle of incidence from 0 to 90 with each ray's value held
+// at that angle, in the user's decimal notation; fields are
 // separated by ";" where the decimal separator is ",", otherwise by ",". An
 // angle without a point leaves its cell empty.
-QString pointsTable(const std::array<QString, 3> &curveNames,
-                    const std::array<const QList<QPointF> *, 3> &blueGreenRed, const QString &decimalSeparator);
+QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
+                    const QString &decimalSeparator);
 
 // The value rounded to tableDecimals, its trailing zeros left out: "33,4612",
 // "45,5", "0" (never "-0").

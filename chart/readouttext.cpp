@@ -23,12 +23,12 @@ class ChartReadout
 }
 
 QString readoutText(double incidence, const QStringList &curveNames,
-                    const std::array<const widgets::TLineSeries *, 3> &blueGreenRed)
+                    const optics::PerRay<const widgets::TLineSeries *> &series)
 {
     const std::string separator = widgets::TApplication::instance().decimalSeparator().toStdString();
     QStringList parts{ChartReadout::tr("α = %1°").arg(wholeNumber(incidence))};
-    for (std::size_t i = 0; i < blueGreenRed.size(); ++i) {
-        const std::optional<double> value = widgets::valueAt(*blueGreenRed[i], incidence);
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        const std::optional<double> value = widgets::valueAt(*series[i], incidence);
         const QString shown = value ? QString::fromStdString(optics::angleText(static_cast<float>(*value), separator))
                                     : ChartReadout::tr("pas de solution");
         parts << ChartReadout::tr("%1 : %2").arg(curveNames.value(qsizetype(i)), shown);

@@ -14,11 +14,13 @@ namespace chart {
 
 SweepInputs readSweepInputs(const SweepControls &controls)
 {
-    const auto textOf = [&controls](std::size_t i) { return controls.wavelengths[i]->text().toStdString(); };
+    optics::PerRay<std::string> wavelengths;
+    for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
+        wavelengths[ray] = controls.wavelengths[ray]->text().toStdString();
     return {
         .lineDensity = controls.lineDensity.text().toStdString(),
-        .wavelengths = {textOf(0), textOf(1), textOf(2)},
-        .deviationChosen = controls.deviationChosen.isChecked(),
+        .wavelengths = wavelengths,
+        .quantity = controls.deviation.isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle,
         .order = controls.order.value(),
     };
 }
@@ -26,12 +28,12 @@ SweepInputs readSweepInputs(const SweepControls &controls)
 void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &controls)
 {
     if (sweep.curves) {
-        const std::array<QList<QPointF>, 3> &curves = *sweep.curves;
-        // Red, green, blue: the order the chart lists its series in.
+        const optics::PerRay<QList<QPointF>> &curves = *sweep.curves;
+        // Last ray first: the order the chart lists its series in.
         for (std::size_t i = controls.series.size(); i-- > 0;)
             controls.series[i]->clear();
-        // Angle by angle, blue, green, red, as the points were computed.
-        std::array<qsizetype, 3> next{};
+        // Angle by angle, ray by ray, as the points were computed.
+        optics::PerRay<qsizetype> next{};
         for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
             for (std::size_t i = 0; i < curves.size(); ++i) {
                 if (next[i] < curves[i].size() && curves[i][next[i]].x() == incidence) {

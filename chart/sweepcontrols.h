@@ -14,15 +14,16 @@ class TSpinEdit;
 namespace chart {
 
 // The reflection tab's fields, the chart and the series the sweep fills,
-// blue, green, red.
+// in the rays' order.
 struct SweepControls
 {
     const widgets::TEdit &lineDensity;
-    std::array<const widgets::TEdit *, 3> wavelengths;
-    const widgets::TRadioButton &deviationChosen;
+    optics::PerRay<const widgets::TEdit *> wavelengths;
+    // Checked for the deviation, else the diffraction angle.
+    const widgets::TRadioButton &deviation;
     const widgets::TSpinEdit &order;
     widgets::TChart &chart;
-    std::array<widgets::TLineSeries *, 3> series;
+    optics::PerRay<widgets::TLineSeries *> series;
 };
 
 SweepInputs readSweepInputs(const SweepControls &controls);

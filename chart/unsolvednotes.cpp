@@ -31,7 +31,7 @@ QString runNote(const QString &wavelength, int first, int last)
 
 }
 
-QStringList unsolvedNotes(const std::array<QList<int>, 3> &unsolved, const std::array<float, 3> &wavelengths)
+QStringList unsolvedNotes(const optics::PerRay<QList<int>> &unsolved, const optics::PerRay<float> &wavelengths)
 {
     QStringList notes;
     for (std::size_t i = 0; i < unsolved.size(); ++i) {

@@ -4,14 +4,13 @@
 #include <QList>
 #include <QStringList>
 
-#include <array>
+#include "optics/rays.h"
 
 namespace chart {
 
 // What the chart says of its points without a solution, one sentence for
-// each run of angles of incidence without one, blue's first, then green's,
-// then red's. A run is named by the angles with a point on either side of
+// each run of angles of incidence without one, ray by ray. A run is named by the angles with a point on either side of
 // it: "Pas de solution pour 700 nm avant α = 43°".
-QStringList unsolvedNotes(const std::array<QList<int>, 3> &unsolved, const std::array<float, 3> &wavelengths);
+QStringList unsolvedNotes(const optics::PerRay<QList<int>> &unsolved, const optics::PerRay<float> &wavelengths);
 
 }

@@ -7,6 +7,7 @@
 #include "optics/numerics.h"
 #include "optics/wavelengthstep.h"
 #include "optics/wholenumber.h"
+#include "raytable.h"
 
 #include <QCoreApplication>
 
@@ -36,7 +37,6 @@ const RayDiagramLayout transmission = {
 
 namespace {
 
-constexpr std::array<TColor, 3> rayColours = {widgets::clBlue, widgets::clGreen, widgets::clRed};
 constexpr TColor zeroOrderColour = 0x808080;
 
 // Halfway to white: the other orders beside the chosen one.
@@ -48,11 +48,6 @@ constexpr TColor lighter(TColor colour)
         mixed |= (channel + (0xFF - channel) / 2) << shift;
     }
     return mixed;
-}
-
-float wavelengthOf(const optics::CalcState &state, std::size_t colour)
-{
-    return std::array<float, 3>{state.lambdab, state.lambdav, state.lambdar}[colour];
 }
 
 // Where a diagram's rays meet and how long they are.
@@ -86,12 +81,12 @@ std::optional<ShownRay> otherOrder(const RayDiagramLayout &layout, const RayDiag
 void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const Frame &frame,
                     const optics::CalcState &state, std::size_t colour, RayDiagram &diagram)
 {
-    const float lambda = wavelengthOf(state, colour);
+    const float lambda = state.lambdas[colour];
     const QPoint offset(layout.labelLeftOffsets[colour], layout.labelTopOffset);
     for (std::int32_t order = -optics::highestOrder; order <= optics::highestOrder; ++order) {
         if (order == 0 || order == inputs.order)
             continue;
-        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighter(rayColours[colour]), offset))
+        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighter(rayTable[colour].colour), offset))
             diagram.otherOrders.push_back(*ray);
     }
 }
@@ -99,8 +94,8 @@ void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inpu
 RayWorking workingOf(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const optics::CalcState &state,
                      std::size_t colour)
 {
-    return {layout.form, colour, wavelengthOf(state, colour), state.ntraits, inputs.order, state.alpha,
-            state.sinbeta, std::nullopt, inputs.deviationChosen, std::nullopt};
+    return {layout.form, colour, state.lambdas[colour], state.ntraits, inputs.order, state.alpha,
+            state.sinbeta, std::nullopt, inputs.quantity, std::nullopt};
 }
 
 void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optics::CalcState &state,
@@ -110,8 +105,7 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
     const long double gratingLine = static_cast<long double>(inputs.dimensions.height()) / layout.gratingDivisor;
     const long double length = layout.rayLength;
 
-    optics::storeGratingFields(state, inputs.lineDensity,
-                               {inputs.wavelengths[0], inputs.wavelengths[1], inputs.wavelengths[2]});
+    optics::storeGratingFields(state, inputs.lineDensity, optics::textsOf(inputs.wavelengths));
     state.alpha = optics::parseWholeNumber(inputs.incidence, optics::Field::Incidence);
 
     const long double incidence = optics::toRadians(state.alpha);
@@ -125,18 +119,17 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
 
     // The zero order is the same for every wavelength.
     if (inputs.allOrders && inputs.order != 0) {
-        if (auto zero = otherOrder(layout, inputs, frame, state, state.lambdab, 0, zeroOrderColour, QPoint()))
+        if (auto zero = otherOrder(layout, inputs, frame, state, state.lambdas[0], 0, zeroOrderColour, QPoint()))
             diagram.otherOrders.push_back(*zero);
     }
-    const auto wavelengths = state.wavelengths();
     std::vector<optics::RayWithoutSolution> withoutSolution;
-    for (std::size_t i = 0; i < wavelengths.size(); ++i) {
+    for (std::size_t i = 0; i < optics::rayCount; ++i) {
         diagram.workings.push_back(workingOf(layout, inputs, state, i));
         RayWorking &working = diagram.workings.back();
         std::optional<float> quantity;
         try {
-            quantity = optics::solveWavelength(state, layout.form, *wavelengths[i], state.sinalpha,
-                                               inputs.deviationChosen, state.alpha, inputs.order);
+            quantity = optics::solveWavelength(state, layout.form, state.lambdas[i], state.sinalpha,
+                                               inputs.quantity, state.alpha, inputs.order);
         } catch (const optics::InvalidOperation &failure) {
             for (optics::RayWithoutSolution ray : failure.rays()) {
                 ray.colour = i;
@@ -154,7 +147,7 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
             // In the zero order every wavelength leaves along blue's ray.
             if (inputs.order != 0 || i == 0)
                 diagram.diffracted[i] =
-                    ShownRay{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : rayColours[i],
+                    ShownRay{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : rayTable[i].colour,
                              end + QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
                              QString::fromStdString(optics::angleText(*quantity, inputs.decimalSeparator))};
         }

@@ -3,6 +3,7 @@
 
 #include "optics/calcstate.h"
 #include "optics/grating.h"
+#include "optics/rays.h"
 #include "rayworking.h"
 // The colour names only: the header needs no control.
 #include "widgets/tcolor.h"
@@ -35,7 +36,7 @@ struct RayDiagramLayout
     // +1 when the diffracted rays leave the grating downward, -1 upward.
     int rayDirection;
     int labelTopOffset;
-    std::array<int, 3> labelLeftOffsets; // blue, green, red
+    optics::PerRay<int> labelLeftOffsets;
 };
 
 extern const RayDiagramLayout reflection;
@@ -45,9 +46,9 @@ extern const RayDiagramLayout transmission;
 struct RayDiagramInputs
 {
     std::string lineDensity;
-    std::array<std::string, 3> wavelengths;
+    optics::PerRay<std::string> wavelengths;
     std::string incidence;
-    bool deviationChosen = true;
+    optics::Quantity quantity = optics::Quantity::Deviation;
     std::string decimalSeparator;
     // The reflection drawing area's size, which both diagrams take.
     QSize dimensions;
@@ -82,7 +83,7 @@ struct RayDiagram
     // Blue, green, red: absent where the wavelength has no solution, where
     // the computation did not reach it, and in the zero order for green and
     // red, whose ray is blue's, drawn once in grey.
-    std::array<std::optional<ShownRay>, 3> diffracted;
+    optics::PerRay<std::optional<ShownRay>> diffracted;
     std::exception_ptr failure;
     // "ordre 2" outside the first order, else empty.
     QString orderCaption;
@@ -100,7 +101,7 @@ struct RayDiagram
 QString orderCaption(std::int32_t order);
 
 // Parses the inputs into the state it is handed and solves the grating for
-// the three wavelengths. Raises nothing: a field that does not parse ends
+// every wavelength. Raises nothing: a field that does not parse ends
 // the computation, a wavelength without a solution is passed over, and the
 // failure is kept in the result.
 RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInputs &inputs,

@@ -45,12 +45,14 @@ void showOrEmpty(widgets::TCanvas &canvas, widgets::TLabel &label, const std::op
 
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre)
 {
+    optics::PerRay<std::string> wavelengths;
+    for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
+        wavelengths[ray] = textOf(*controls.wavelengths[ray]);
     return {
         .lineDensity = textOf(controls.lineDensity),
-        .wavelengths = {textOf(*controls.wavelengths[0]), textOf(*controls.wavelengths[1]),
-                        textOf(*controls.wavelengths[2])},
+        .wavelengths = wavelengths,
         .incidence = textOf(controls.incidence),
-        .deviationChosen = controls.deviationChosen.isChecked(),
+        .quantity = controls.deviation.isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle,
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
         .dimensions = controls.dimensions.designSize(),
         .xcentre = xcentre,

@@ -19,18 +19,19 @@ namespace diagrams {
 class OrderOverlay;
 
 // The controls one diagram reads and writes. Wavelength fields and labels go
-// blue, green, red.
+// in the rays' order.
 struct RayDiagramControls
 {
     widgets::TImage &drawing;
     // The reflection drawing area lends its size to both diagrams.
     const widgets::TImage &dimensions;
     widgets::TEdit &lineDensity;
-    std::array<widgets::TEdit *, 3> wavelengths;
+    optics::PerRay<widgets::TEdit *> wavelengths;
     widgets::TEdit &incidence;
     widgets::TLabel &incidentLabel;
-    std::array<widgets::TLabel *, 3> rayLabels;
-    const widgets::TRadioButton &deviationChosen;
+    optics::PerRay<widgets::TLabel *> rayLabels;
+    // Checked for the deviation, else the diffraction angle.
+    const widgets::TRadioButton &deviation;
     const widgets::TSpinEdit &order;
     const widgets::TCheckBox &allOrders;
     OrderOverlay &orders;

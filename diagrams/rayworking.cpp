@@ -21,7 +21,7 @@ double distanceToSegment(QPointF at, QPointF from, QPointF to)
 
 }
 
-std::optional<std::size_t> rayNear(const std::array<std::optional<ShownRay>, 3> &rays, QPoint at, int reach)
+std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach)
 {
     std::optional<std::size_t> nearest;
     double best = reach;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "optics/grating.h"
+#include "optics/rays.h"
 
 #include <QPoint>
 
@@ -20,7 +21,7 @@ struct ShownRay;
 struct RayWorking
 {
     optics::GratingForm form;
-    // Blue, green or red, by index.
+    // The ray, by its index in the ray table.
     std::size_t colour;
     float lambda;
     std::int32_t ntraits;
@@ -29,13 +30,13 @@ struct RayWorking
     double sinbeta;
     // Absent where sinbeta lies outside -1..1: no ray leaves in this order.
     std::optional<float> betaDegrees;
-    bool deviationChosen;
-    // What the ray's label shows: the deviation or the diffraction angle.
+    optics::Quantity chosen;
+    // What the ray's label shows: the chosen quantity's value.
     std::optional<float> quantity;
 };
 
-// The index of the ray, among the diffracted rays, blue, green, red, that
+// The index of the ray, among the diffracted rays, that
 // passes within `reach` pixels of `at`, the nearest one if several do.
-std::optional<std::size_t> rayNear(const std::array<std::optional<ShownRay>, 3> &rays, QPoint at, int reach);
+std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach);
 
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
+#include "rays.h"
+
 #include <cstdint>
 
 namespace optics {
@@ -23,12 +24,8 @@ struct CalcState
     double sinalpha = 0;
     double beta = 0;
     double sinbeta = 0;
-    float lambdab = 0;
-    float lambdav = 0;
-    float lambdar = 0;
-
-    // The wavelengths in the order every computation takes them.
-    std::array<float *, 3> wavelengths() { return {&lambdab, &lambdav, &lambdar}; }
+    // One for each ray, in the order every computation takes them.
+    PerRay<float> lambdas{};
 };
 
 }

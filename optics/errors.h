@@ -28,8 +28,23 @@ private:
     std::shared_ptr<const std::string> m_message;
 };
 
-// The fields a computation parses, in the order it parses them.
-enum class Field { LineDensity, BlueWavelength, GreenWavelength, RedWavelength, Incidence };
+// The fields a computation parses: the line density, each ray's wavelength,
+// then the incidence. The wavelengths come last in the enumeration, one
+// value for each ray from BlueWavelength on, so that a ray added to the
+// table has its field.
+enum class Field { LineDensity, Incidence, BlueWavelength, GreenWavelength, RedWavelength };
+
+constexpr Field wavelengthField(std::size_t ray)
+{
+    return static_cast<Field>(static_cast<std::size_t>(Field::BlueWavelength) + ray);
+}
+
+constexpr std::optional<std::size_t> rayOfField(Field field)
+{
+    if (field < Field::BlueWavelength)
+        return std::nullopt;
+    return static_cast<std::size_t>(field) - static_cast<std::size_t>(Field::BlueWavelength);
+}
 
 // The two failures a user can meet. A field that does not parse ends the
 // computation there; the messages are shown to the user as they stand.

@@ -63,9 +63,9 @@ double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double
                                            : transmissionSinBeta(lambda, ntraits, sinIncidence, order);
 }
 
-float displayedQuantity(GratingForm form, bool deviationChosen, double beta, double incidenceDegrees)
+float displayedQuantity(GratingForm form, Quantity chosen, double beta, double incidenceDegrees)
 {
-    if (!deviationChosen)
+    if (chosen == Quantity::DiffractionAngle)
         return diffractionAngleDegrees(beta);
     return form == GratingForm::Reflection ? reflectionDeviation(beta, incidenceDegrees)
                                            : transmissionDeviation(beta, incidenceDegrees);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quantity.h"
+
 #include <cstdint>
 
 namespace optics {
@@ -38,8 +40,8 @@ enum class GratingForm { Reflection, Transmission };
 double sinBeta(GratingForm form, float lambda, std::int32_t ntraits, long double sinIncidence,
                std::int32_t order = firstOrder);
 
-// The quantity the user chose: the form's deviation, or else the
-// diffraction angle.
-float displayedQuantity(GratingForm form, bool deviationChosen, double beta, double incidenceDegrees);
+// The quantity the user chose: the form's deviation, or the diffraction
+// angle.
+float displayedQuantity(GratingForm form, Quantity chosen, double beta, double incidenceDegrees);
 
 }

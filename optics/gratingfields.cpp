@@ -6,13 +6,19 @@
 namespace optics {
 
 void storeGratingFields(CalcState &state, std::string_view lineDensity,
-                        const std::array<std::string_view, 3> &wavelengths)
+                        const PerRay<std::string_view> &wavelengths)
 {
-    constexpr std::array<Field, 3> fields = {Field::BlueWavelength, Field::GreenWavelength, Field::RedWavelength};
     state.ntraits = parseWholeNumber(lineDensity, Field::LineDensity);
-    const auto stored = state.wavelengths();
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        *stored[i] = static_cast<float>(parseWholeNumber(wavelengths[i], fields[i]));
+    for (std::size_t ray = 0; ray < rayCount; ++ray)
+        state.lambdas[ray] = static_cast<float>(parseWholeNumber(wavelengths[ray], wavelengthField(ray)));
+}
+
+PerRay<std::string_view> textsOf(const PerRay<std::string> &wavelengths)
+{
+    PerRay<std::string_view> texts;
+    for (std::size_t ray = 0; ray < rayCount; ++ray)
+        texts[ray] = wavelengths[ray];
+    return texts;
 }
 
 }

@@ -3,15 +3,18 @@
 
 #include "calcstate.h"
 
-#include <array>
+#include <string>
 #include <string_view>
 
 namespace optics {
 
 // The grating's fields as every computation reads them: the line density into
-// ntraits, then the blue, green and red wavelengths, each value stored before
+// ntraits, then each ray's wavelength, each value stored before
 // the next field is parsed, so a failure leaves the earlier ones stored.
 void storeGratingFields(CalcState &state, std::string_view lineDensity,
-                        const std::array<std::string_view, 3> &wavelengths);
+                        const PerRay<std::string_view> &wavelengths);
+
+// The fields' texts as a computation's inputs hold them.
+PerRay<std::string_view> textsOf(const PerRay<std::string> &wavelengths);
 
 }

@@ -6,13 +6,13 @@
 namespace optics {
 
 float solveWavelength(CalcState &state, GratingForm form, float lambda, long double sinIncidence,
-                      bool deviationChosen, double incidenceDegrees, std::int32_t order)
+                      Quantity chosen, double incidenceDegrees, std::int32_t order)
 {
     state.sinbeta = sinBeta(form, lambda, state.ntraits, sinIncidence, order);
     if (!propagates(state.sinbeta))
         throw InvalidOperation({{std::nullopt, lambda, order, state.sinbeta}});
     state.beta = diffractionAngle(state.sinbeta);
-    return displayedQuantity(form, deviationChosen, state.beta, incidenceDegrees);
+    return displayedQuantity(form, chosen, state.beta, incidenceDegrees);
 }
 
 }

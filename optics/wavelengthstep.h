@@ -12,6 +12,6 @@ namespace optics {
 // with sinbeta already stored and beta as it was. The order is the
 // equation's m.
 float solveWavelength(CalcState &state, GratingForm form, float lambda, long double sinIncidence,
-                      bool deviationChosen, double incidenceDegrees, std::int32_t order = firstOrder);
+                      Quantity chosen, double incidenceDegrees, std::int32_t order = firstOrder);
 
 }

@@ -627,6 +627,10 @@ Do you want to replace it?</translation>
         <source>N = %1 traits/mm, ordre %2</source>
         <translation>N = %1 lines/mm, order %2</translation>
     </message>
+    <message>
+        <source>Cette page n&apos;a pas d&apos;image.</source>
+        <translation>This page has no picture.</translation>
+    </message>
 </context>
 <context>
     <name>UnsolvedNotes</name>

@@ -18,14 +18,14 @@
 
 namespace {
 
-diagrams::RayDiagram diagramOf(const TForm1 &form, const RayTab &tab)
+diagrams::RayDiagram diagramOf(const TForm1 &form, const RayPage &tab)
 {
     const diagrams::RayDiagramInputs inputs = {
         .lineDensity = tab.lineDensity->text().toStdString(),
         .wavelengths = {tab.wavelengths[0]->text().toStdString(), tab.wavelengths[1]->text().toStdString(),
                         tab.wavelengths[2]->text().toStdString()},
         .incidence = tab.incidence->text().toStdString(),
-        .deviationChosen = tab.deviation->isChecked(),
+        .quantity = tab.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle,
         .decimalSeparator = widgets::TApplication::instance().decimalSeparator().toStdString(),
         .dimensions = form.pic->designSize(),
         .xcentre = form.xcentre,
@@ -33,7 +33,7 @@ diagrams::RayDiagram diagramOf(const TForm1 &form, const RayTab &tab)
         .allOrders = tab.allOrders->isChecked(),
     };
     optics::CalcState state;
-    return diagrams::computeRayDiagram(*tab.layout, inputs, state);
+    return diagrams::computeRayDiagram(*tab.row.diagram, inputs, state);
 }
 
 checks::LabelShown shownAs(const QString &name, const widgets::TLabel &label, QPoint computed)
@@ -48,12 +48,12 @@ const std::array<QString, 3> rayNames = {QStringLiteral("blue"), QStringLiteral(
 
 }
 
-QRect labelArea(const RayTab &tab)
+QRect labelArea(const RayPage &tab)
 {
     return QRect(QPoint(0, 0), tab.drawing->designSize());
 }
 
-QString labelsMisplacedOnTab(const TForm1 &form, const RayTab &tab)
+QString labelsMisplacedOnTab(const TForm1 &form, const RayPage &tab)
 {
     const diagrams::RayDiagram diagram = diagramOf(form, tab);
     const std::vector<const widgets::TLabel *> marks = tab.orders->marks();

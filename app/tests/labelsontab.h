@@ -8,7 +8,7 @@
 
 // The area a tab's labels must lie in: its drawing's size from the page's
 // corner.
-QRect labelArea(const RayTab &tab);
+QRect labelArea(const RayPage &tab);
 
 // Empty when the labels of a ray tab's last recompute lie as
 // checks::labelsMisplaced asks, their computed places those of the tab's
@@ -16,4 +16,4 @@ QRect labelArea(const RayTab &tab);
 // zoom; else what is wrong. The labels go in the order they are placed: the
 // incident label, the diffracted rays reached, the other orders' numbers,
 // the order's caption.
-QString labelsMisplacedOnTab(const TForm1 &form, const RayTab &tab);
+QString labelsMisplacedOnTab(const TForm1 &form, const RayPage &tab);

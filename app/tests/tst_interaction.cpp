@@ -405,7 +405,7 @@ void TestInteraction::enterComputes()
     QFETCH(QString, shown);
 
     auto *edit = m_form->findChild<TEdit *>(field);
-    const RayTab &tab = m_form->TabSheet3->isAncestorOf(edit) ? m_form->transmissionTab() : m_form->reflectionTab();
+    const RayPage &tab = m_form->TabSheet3->isAncestorOf(edit) ? m_form->transmissionTab() : m_form->reflectionTab();
     m_form->PageControl1->setActivePage(tab.page);
     int calcs = 0;
     const auto calc = tab.calc->OnClick;

@@ -82,7 +82,7 @@ void TestLabelPlacement::everyIncidence()
     QFETCH(bool, allOrders);
     QFETCH(int, zoom);
 
-    const RayTab &tab = reflection ? m_form->reflectionTab() : m_form->transmissionTab();
+    const RayPage &tab = reflection ? m_form->reflectionTab() : m_form->transmissionTab();
     m_form->PageControl1->setActivePage(tab.page);
     if (zoom == fullScreen) {
         m_form->Zoom->setFullScreen(true);

@@ -210,7 +210,7 @@ void TestLanguages::failureReasons()
     QFETCH(QStringList, englishReasons);
 
     const auto form = buildForm();
-    const RayTab &tab = transmission ? form->transmissionTab() : form->reflectionTab();
+    const RayPage &tab = transmission ? form->transmissionTab() : form->reflectionTab();
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const QSignalBlocker quiet(tab.fields()[std::size_t(i)]);
         tab.fields()[std::size_t(i)]->setText(fields[i]);

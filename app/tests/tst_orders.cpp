@@ -68,7 +68,7 @@ Shown shownOf(const TForm1 &form)
 {
     Shown shown{form.pic->existingCanvas()->bitmap(), form.pic2->existingCanvas()->bitmap(), {}, series(form),
                 form.Chart1->chart()->title()};
-    for (const RayTab &tab : {form.reflectionTab(), form.transmissionTab()}) {
+    for (const RayPage &tab : {std::cref(form.reflectionTab()), std::cref(form.transmissionTab())}) {
         shown.labels << tab.incidentLabel->caption() + QLatin1Char('@') + QString::number(tab.incidentLabel->x());
         for (const TLabel *label : tab.rayLabels)
             shown.labels << label->caption() + QLatin1Char('@') + QString::number(label->x()) + QLatin1Char(',')
@@ -190,7 +190,7 @@ void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
                                           "[−1 ; 1] : pas de rayon diffracté.\nRayon rouge (700 nm), ordre 2 : sin β = "
                                           "−1,68, hors de [−1 ; 1] : pas de rayon diffracté.")});
     QCOMPARE(m_form->ordre->value(), 2);
-    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()}) {
+    for (const RayPage &tab : {std::cref(m_form->reflectionTab()), std::cref(m_form->transmissionTab())}) {
         for (const TLabel *label : tab.rayLabels)
             QCOMPARE(label->caption(), QString());
     }
@@ -203,7 +203,7 @@ void TestOrders::noSolutionIsReportedOnceAndEverythingFollows()
         QCOMPARE(curve.size(), 91 - firstIncidence[i]);
         QCOMPARE(curve.front().x(), double(firstIncidence[i]));
     }
-    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()})
+    for (const RayPage &tab : {std::cref(m_form->reflectionTab()), std::cref(m_form->transmissionTab())})
         QCOMPARE(tab.orders->caption().caption(), QStringLiteral("ordre 2"));
 }
 
@@ -213,7 +213,7 @@ void TestOrders::captionLiesInThePicture()
 {
     ReportSpy reports;
     setLines(QStringLiteral("500"));
-    for (const RayTab &tab : {m_form->reflectionTab(), m_form->transmissionTab()}) {
+    for (const RayPage &tab : {std::cref(m_form->reflectionTab()), std::cref(m_form->transmissionTab())}) {
         const QWidget &grating = tab.page == m_form->TabSheet1 ? static_cast<QWidget &>(*m_form->talvin)
                                                                 : static_cast<QWidget &>(*m_form->Shape2);
         const pictures::PagePicture first = diagrams::diagramPicture(*tab.drawing, grating, QStringLiteral("p"));
@@ -440,7 +440,7 @@ void TestOrders::workingOfEachRay()
         qputenv("LC_ALL", "en_US.UTF-8");
         announceLocaleChange();
     }
-    const RayTab &tab = transmission ? m_form->transmissionTab() : m_form->reflectionTab();
+    const RayPage &tab = transmission ? m_form->transmissionTab() : m_form->reflectionTab();
     {
         // Other orders find no ray on the chart's sweep, or the other tab.
         const ReportSpy sweepFailures;
@@ -471,7 +471,7 @@ void TestOrders::workingAfterAFailure()
     ReportSpy reports;
     TApplication::instance().runReported([this]() { m_form->ordre2->assignValue(3); });
     QCOMPARE(reports.messages(), QStringList{noSolution});
-    const RayTab &tab = m_form->transmissionTab();
+    const RayPage &tab = m_form->transmissionTab();
     QCOMPARE(toolTipOver(*tab.rayLabels[0], QPoint(2, 2)),
              QStringLiteral("Bleu, λ = 450 nm, N = 1200 traits/mm, ordre 3 : sin β = sin 0° − 3 × 450 × 1200 × 10⁻⁶ = "
                             "−1,62 ; |sin β| > 1 : pas de rayon diffracté dans cet ordre"));

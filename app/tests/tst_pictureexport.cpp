@@ -26,6 +26,7 @@
 #include "widgets/tspinedit.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QChart>
 #include <QLineSeries>
 #include <QClipboard>
@@ -107,6 +108,7 @@ private Q_SLOTS:
     void copyOffersPngAndSvg();
     void windowKeysTakeTheShownPage_data();
     void windowKeysTakeTheShownPage();
+    void pageWithoutPictureSaysSo();
 
 private:
     PagePicture picture(const QString &which) const;
@@ -167,7 +169,7 @@ void TestPictureExport::pictureRectangles()
 
 QString TestPictureExport::labelCaption(const QString &which, int index) const
 {
-    const RayTab tab = which == QLatin1String("reflection") ? m_form->reflectionTab() : m_form->transmissionTab();
+    const RayPage &tab = which == QLatin1String("reflection") ? m_form->reflectionTab() : m_form->transmissionTab();
     return index == 0 ? tab.incidentLabel->caption() : tab.rayLabels[std::size_t(index - 1)]->caption();
 }
 
@@ -464,6 +466,34 @@ void TestPictureExport::windowKeysTakeTheShownPage()
     QVERIFY(spy.reports().isEmpty());
     if (field)
         QCOMPARE(field->text(), text);
+    QVERIFY(shownState(*m_form) == state);
+}
+
+// A page the table of pictures does not hold copies, saves and prints
+// nothing, opens no dialog and says why, the other pages' pictures left
+// alone.
+void TestPictureExport::pageWithoutPictureSaysSo()
+{
+    TTabSheet *bare = m_form->PageControl1->addPage(QStringLiteral("bare"));
+    m_form->PageControl1->setActivePage(bare);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    const ShownState state = shownState(*m_form);
+
+    ReportSpy spy;
+    bool opened = false;
+    checks::whenDialogOpens([&opened](QDialog &dialog) {
+        opened = true;
+        dialog.reject();
+    });
+    for (const char *action : {"copyPictureAction", "savePictureAction", "printAction", "printPreviewAction"}) {
+        QAction *entry = m_form->findChild<QAction *>(QLatin1String(action));
+        QVERIFY2(entry, action);
+        entry->trigger();
+    }
+    QTest::qWait(50);
+    QVERIFY(!opened);
+    QCOMPARE(spy.messages(), QStringList(4, QStringLiteral("Cette page n'a pas d'image.")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(shownState(*m_form) == state);
 }
 

@@ -8,6 +8,7 @@
 #include "app/appsettings.h"
 #include "app/windowzoom.h"
 
+#include "tests/support/dialoganswers.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/pdfcontents.h"
 #include "tests/support/pixels.h"
@@ -33,12 +34,10 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QValueAxis>
 #include <QProcess>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -49,12 +48,6 @@ using namespace widgets;
 namespace {
 
 const QString labelFamilies = QStringLiteral("Liberation Sans, Arial, Helvetica, sans-serif");
-
-QByteArray clipboardData(const QString &format)
-{
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->data(format) : QByteArray();
-}
 
 // The labels on the page, outside the parameter box, that show a text.
 QList<TLabel *> textLabels(QWidget &page)
@@ -79,18 +72,16 @@ QString rectText(const QRect &rect)
     return QStringLiteral("(%1, %2, %3 x %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// Runs answer on the next modal dialog, once it is open.
-void whenDialogOpens(std::function<void(QFileDialog &)> answer)
+// Runs answer on the next modal dialog, a save dialog, once it is open;
+// any other is turned down.
+void whenSaveDialogOpens(std::function<void(QFileDialog &)> answer)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer]() {
-        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
-            poll->deleteLater();
-            poll->stop();
-            answer(*dialog);
-        }
+    checks::whenDialogOpens([answer](QDialog &dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+            answer(*files);
+        else
+            dialog.reject();
     });
-    poll->start(10);
 }
 
 // The font family in effect on each text of an SVG document, set on the
@@ -156,7 +147,7 @@ private Q_SLOTS:
     void pointsExportSharesThePlace();
 
 private:
-    const RayTab &tab(const QString &which) const;
+    const RayPage &tab(const QString &which) const;
     QWidget *pictureControl(const QString &which) const;
     pictures::PagePicture diagramOf(const QString &which) const;
     pictures::PagePicture pictureOf(const QString &which) const;
@@ -195,7 +186,7 @@ void TestPictureExtent::cleanup()
     QGuiApplication::clipboard()->clear();
 }
 
-const RayTab &TestPictureExtent::tab(const QString &which) const
+const RayPage &TestPictureExtent::tab(const QString &which) const
 {
     return which == QLatin1String("reflection") ? m_form->reflectionTab() : m_form->transmissionTab();
 }
@@ -246,7 +237,7 @@ void TestPictureExtent::labelsWholeWithinTheMargin()
     typeAngle(which, angle);
     const pictures::PagePicture shown = diagramOf(which);
     m_form->oncopypicture(tab(which).drawing);
-    const QImage png = QImage::fromData(clipboardData(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG").convertToFormat(QImage::Format_RGB32);
     QCOMPARE(png.size(), shown.area.size() * pictures::imageScale);
     QImage rendered = pictures::pictureImage(shown).convertToFormat(QImage::Format_RGB32);
     rendered.setDevicePixelRatio(1);
@@ -255,7 +246,7 @@ void TestPictureExtent::labelsWholeWithinTheMargin()
     const int margin = diagrams::pictureMargin;
     const QRect inner = QRect(QPoint(0, 0), shown.area.size()).marginsRemoved(QMargins(margin, margin, margin, margin));
     QRect reached = inkedLogical(png);
-    const checks::SvgContents svg = checks::readSvg(clipboardData(QStringLiteral("image/svg+xml")));
+    const checks::SvgContents svg = checks::readSvg(checks::clipboardData(QStringLiteral("image/svg+xml")));
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
     const QList<TLabel *> labels = textLabels(*tab(which).page);
     QVERIFY(labels.size() >= 4);
@@ -344,17 +335,17 @@ void TestPictureExtent::zoomedPictureEqualsActualSize()
     QWidget *page = pictureControl(which)->parentWidget();
     const QImage zoomedPage = page->grab().toImage();
     m_form->oncopypicture(pictureControl(which));
-    const QByteArray zoomedPng = clipboardData(QStringLiteral("image/png"));
-    const QByteArray zoomedSvg = clipboardData(QStringLiteral("image/svg+xml"));
+    const QByteArray zoomedPng = checks::clipboardData(QStringLiteral("image/png"));
+    const QByteArray zoomedSvg = checks::clipboardData(QStringLiteral("image/svg+xml"));
     QCoreApplication::processEvents();
     QCOMPARE(page->grab().toImage(), zoomedPage);
 
     m_form->Zoom->setPercent(100);
     QCoreApplication::processEvents();
     m_form->oncopypicture(pictureControl(which));
-    const QImage actual = QImage::fromData(clipboardData(QStringLiteral("image/png")), "PNG");
+    const QImage actual = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
     QCOMPARE(QImage::fromData(zoomedPng, "PNG"), actual);
-    QCOMPARE(zoomedSvg, clipboardData(QStringLiteral("image/svg+xml")));
+    QCOMPARE(zoomedSvg, checks::clipboardData(QStringLiteral("image/svg+xml")));
 }
 
 void TestPictureExtent::fontsNameTheDrawnFamily_data()
@@ -385,7 +376,7 @@ void TestPictureExtent::fontsNameTheDrawnFamily()
     QCOMPARE(expected.front(), labelFamilies);
 
     m_form->oncopypicture(pictureControl(which));
-    const QByteArray svg = clipboardData(QStringLiteral("image/svg+xml"));
+    const QByteArray svg = checks::clipboardData(QStringLiteral("image/svg+xml"));
     const QStringList families = textFamilies(svg);
     QVERIFY(!families.isEmpty());
     for (const QString &named : families)
@@ -416,7 +407,7 @@ void TestPictureExtent::fontsNameTheDrawnFamily()
 void TestPictureExtent::saveDialogRemembersFolderAndType()
 {
     const QString folder = m_folder->path();
-    whenDialogOpens([folder](QFileDialog &dialog) {
+    whenSaveDialogOpens([folder](QFileDialog &dialog) {
         dialog.selectNameFilter(pictures::filterOf(pictures::PagePicture{}, QStringLiteral("svg")));
         dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(folder + QStringLiteral("/figure"));
         static_cast<QDialog &>(dialog).accept();
@@ -431,7 +422,7 @@ void TestPictureExtent::saveDialogRemembersFolderAndType()
     QString opened;
     QString filter;
     QString offered;
-    whenDialogOpens([&](QFileDialog &dialog) {
+    whenSaveDialogOpens([&](QFileDialog &dialog) {
         opened = dialog.directory().absolutePath();
         filter = dialog.selectedNameFilter();
         offered = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
@@ -470,7 +461,7 @@ void TestPictureExtent::saveDialogOpensAtTheRememberedPlace()
         rememberSavePlace({folderKept ? kept : gone, type});
     QString opened;
     QString chosen;
-    whenDialogOpens([&](QFileDialog &dialog) {
+    whenSaveDialogOpens([&](QFileDialog &dialog) {
         opened = dialog.directory().absolutePath();
         chosen = dialog.selectedNameFilter();
         dialog.reject();
@@ -491,7 +482,7 @@ void TestPictureExtent::pointsExportSharesThePlace()
     QString opened;
     QString chosen;
     QString title;
-    whenDialogOpens([&](QFileDialog &dialog) {
+    whenSaveDialogOpens([&](QFileDialog &dialog) {
         opened = dialog.directory().absolutePath();
         chosen = dialog.selectedNameFilter();
         title = dialog.windowTitle();

@@ -55,14 +55,14 @@ private:
     int m_depth = 0;
 };
 
-RayTab viewOf(TForm1 &form, int tab)
+const RayPage &viewOf(TForm1 &form, int tab)
 {
     return tab == 0 ? form.reflectionTab() : form.transmissionTab();
 }
 
 using Labels = QList<std::pair<QString, QPoint>>;
 
-Labels labelsOf(const RayTab &view)
+Labels labelsOf(const RayPage &view)
 {
     Labels labels = {{view.incidentLabel->caption(), view.incidentLabel->pos()}};
     for (const TLabel *label : view.rayLabels)
@@ -70,7 +70,7 @@ Labels labelsOf(const RayTab &view)
     return labels;
 }
 
-qint64 drawingKey(const RayTab &view)
+qint64 drawingKey(const RayPage &view)
 {
     return view.drawing->hasPicture() ? view.drawing->existingCanvas()->bitmap().cacheKey() : 0;
 }
@@ -115,7 +115,7 @@ void TestRandomInteraction::act(QRandomGenerator &random)
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(random.bounded(3)).center());
         return;
     }
-    const RayTab view = viewOf(form, page == 0 ? 0 : 1);
+    const RayPage &view = viewOf(form, page == 0 ? 0 : 1);
     const int which = random.bounded(5);
     TEdit *field = view.fields()[std::size_t(which)];
     // Plausible values for each field, so that the walk keeps returning to
@@ -182,13 +182,13 @@ void TestRandomInteraction::act(QRandomGenerator &random)
 // alone must keep its labels.
 void TestRandomInteraction::checkTab(int tab, qint64 keyBefore, const Labels &labelsBefore, int event)
 {
-    const RayTab view = viewOf(*m_form, tab);
+    const RayPage &view = viewOf(*m_form, tab);
     const QString where = QStringLiteral("event %1, tab %2").arg(event).arg(tab);
     if (drawingKey(view) == keyBefore) {
         QVERIFY2(labelsOf(view) == labelsBefore, qPrintable(where + QStringLiteral(": labels moved undrawn")));
         return;
     }
-    const RayTab oracle = viewOf(*m_oracle, tab);
+    const RayPage &oracle = viewOf(*m_oracle, tab);
     for (std::size_t i = 0; i < 5; ++i)
         setQuietly(oracle.fields()[i], view.fields()[i]->text());
     chooseQuietly(view.deviation->isChecked() ? oracle.deviation : oracle.diffraction);

@@ -106,7 +106,7 @@ void TestZoom::labelsLieAtTwiceTheirPosition()
 {
     m_form->alphatxt->setText(QStringLiteral("30"));
     std::vector<QPoint> actual;
-    const RayTab tab = m_form->reflectionTab();
+    const RayPage &tab = m_form->reflectionTab();
     const std::array labels = {tab.incidentLabel, tab.rayLabels[0], tab.rayLabels[1], tab.rayLabels[2]};
     for (const widgets::TLabel *label : labels)
         actual.push_back(label->pos());
@@ -133,8 +133,8 @@ void TestZoom::typingRedrawsAsAtActualSize()
         QCOMPARE(form->alphatxt->text(), QStringLiteral("42"));
     }
     QCOMPARE(m_form->pic->existingCanvas()->bitmap(), actual->pic->existingCanvas()->bitmap());
-    const RayTab zoomed = m_form->reflectionTab();
-    const RayTab plain = actual->reflectionTab();
+    const RayPage &zoomed = m_form->reflectionTab();
+    const RayPage &plain = actual->reflectionTab();
     for (std::size_t i = 0; i < 3; ++i) {
         QCOMPARE(zoomed.rayLabels[i]->caption(), plain.rayLabels[i]->caption());
         QCOMPARE(zoomed.rayLabels[i]->pos(), 2 * plain.rayLabels[i]->pos());

@@ -54,7 +54,7 @@ void TestIncidenceSweepValue::curvesCoverEveryAngle()
     QFETCH(QList<double>, at90);
 
     optics::CalcState state;
-    const IncidenceSweep sweep = chart::computeIncidenceSweep({"1200", {"450", "550", "700"}, deviation}, state);
+    const IncidenceSweep sweep = chart::computeIncidenceSweep({"1200", {"450", "550", "700"}, deviation ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle}, state);
 
     QVERIFY(!sweep.failure);
     QVERIFY(sweep.curves);
@@ -69,7 +69,7 @@ void TestIncidenceSweepValue::curvesCoverEveryAngle()
     }
     // The state keeps the fields and the red wavelength at 90 degrees.
     QCOMPARE(state.ntraits, 1200);
-    QCOMPARE(state.lambdav, 550.0f);
+    QCOMPARE(state.lambdas[1], 550.0f);
     QCOMPARE(state.sinbeta, static_cast<double>(1e-6L * 700 * 1200 - 1.0L));
 }
 
@@ -91,14 +91,14 @@ void TestIncidenceSweepValue::fieldThatDoesNotParseLeavesNoCurves()
     QFETCH(QString, message);
 
     optics::CalcState state;
-    state.lambdar = -7;
+    state.lambdas[2] = -7;
     state.alpha = -7;
     const IncidenceSweep sweep =
-        chart::computeIncidenceSweep({lines.toStdString(), {"450", green.toStdString(), "700"}, true}, state);
+        chart::computeIncidenceSweep({lines.toStdString(), {"450", green.toStdString(), "700"}, optics::Quantity::Deviation}, state);
 
     QCOMPARE(failureText(sweep), message);
     QVERIFY(!sweep.curves);
-    QCOMPARE(state.lambdar, -7.0f);
+    QCOMPARE(state.lambdas[2], -7.0f);
     QCOMPARE(state.alpha, -7.0);
 }
 
@@ -144,7 +144,7 @@ void TestIncidenceSweepValue::everyPointOnItsOwn()
     QFETCH(QList<int>, last);
 
     optics::CalcState state;
-    chart::SweepInputs inputs{lines.toStdString(), {blue.toStdString(), green.toStdString(), "700"}, false};
+    chart::SweepInputs inputs{lines.toStdString(), {blue.toStdString(), green.toStdString(), "700"}, optics::Quantity::DiffractionAngle};
     inputs.order = order;
     const IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
 
@@ -176,7 +176,7 @@ void TestIncidenceSweepValue::everyPointOnItsOwn()
 void TestIncidenceSweepValue::zeroOrderDeviationIsZero()
 {
     optics::CalcState state;
-    chart::SweepInputs inputs{"1200", {"450", "550", "700"}, true};
+    chart::SweepInputs inputs{"1200", {"450", "550", "700"}, optics::Quantity::Deviation};
     inputs.order = 0;
     const IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
     QVERIFY(!sweep.failure);

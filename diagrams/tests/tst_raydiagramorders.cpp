@@ -21,7 +21,7 @@ constexpr std::array<float, 3> defaultWavelengths = {450, 550, 700};
 
 RayDiagramInputs inputs(const char *lines, const char *alpha, int order)
 {
-    RayDiagramInputs given{lines, {"450", "550", "700"}, alpha, true, ",", QSize(600, 400), 300};
+    RayDiagramInputs given{lines, {"450", "550", "700"}, alpha, optics::Quantity::Deviation, ",", QSize(600, 400), 300};
     given.order = order;
     return given;
 }
@@ -149,7 +149,7 @@ void TestRayDiagramOrders::inAnyOrder()
     const qsizetype drawn = order == 0 ? 1 : deviations.size();
     for (const bool deviation : {true, false}) {
         RayDiagramInputs given = inputs(qPrintable(lines), qPrintable(alpha), order);
-        given.deviationChosen = deviation;
+        given.quantity = deviation ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
         const RayDiagram diagram = computed(reflection, given);
         QCOMPARE(bool(diagram.failure), deviations.size() < 3);
         QCOMPARE(diagram.incident->from, incidentStart);

@@ -19,7 +19,7 @@ namespace {
 
 RayDiagramInputs inputs(const char *lines, const char *blue, const char *alpha)
 {
-    return {lines, {blue, "550", "700"}, alpha, true, ",", QSize(600, 400), 300};
+    return {lines, {blue, "550", "700"}, alpha, optics::Quantity::Deviation, ",", QSize(600, 400), 300};
 }
 
 QString failureText(const RayDiagram &diagram)
@@ -63,7 +63,7 @@ void TestRayDiagramValue::shows()
     for (const bool deviation : {true, false}) {
         optics::CalcState state;
         RayDiagramInputs given = inputs(qPrintable(lines), qPrintable(blue), qPrintable(alpha));
-        given.deviationChosen = deviation;
+        given.quantity = deviation ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
         const RayDiagram diagram =
             computeRayDiagram(reflection ? diagrams::reflection : diagrams::transmission, given, state);
 

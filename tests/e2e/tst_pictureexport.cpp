@@ -191,7 +191,7 @@ bool TestPictureExportWindow::waitForFile(const QString &fileName)
 
 QString TestPictureExportWindow::labelCaption(int index) const
 {
-    const RayTab tab = m_oracle->form().reflectionTab();
+    const RayPage &tab = m_oracle->form().reflectionTab();
     return index == 0 ? tab.incidentLabel->caption() : tab.rayLabels[std::size_t(index - 1)]->caption();
 }
 

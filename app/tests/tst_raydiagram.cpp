@@ -25,12 +25,15 @@ enum Diagram { Reflection, Transmission };
 
 // A tab's controls with what its diagram must show: where the rays meet and
 // how far each label stands from its ray's end.
-struct Tab : RayTab, RayGeometry {};
+struct Tab : RayGeometry
+{
+    const RayPage &page;
+};
 
 Tab tabOf(TForm1 &form, Diagram diagram)
 {
     const bool reflection = diagram == Reflection;
-    return {reflection ? form.reflectionTab() : form.transmissionTab(), rayGeometry(reflection)};
+    return {rayGeometry(reflection), reflection ? form.reflectionTab() : form.transmissionTab()};
 }
 
 constexpr std::array<TColor, 3> rayColours = {clBlue, clGreen, clRed};
@@ -79,45 +82,45 @@ void TestRayDiagram::rays()
     const auto run = [&]() {
         TApplication::instance().runReported([&]() {
             if (diagram == Reflection)
-                m_form->comcalcclick(tab.calc);
+                m_form->comcalcclick(tab.page.calc);
             else
-                m_form->oncalcclick2(tab.calc);
+                m_form->oncalcclick2(tab.page.calc);
         });
     };
 
     for (const bool deviation : {true, false}) {
-        setQuietly(tab.lineDensity, QStringLiteral("1200"));
-        setQuietly(tab.wavelengths[0], QStringLiteral("450"));
-        setQuietly(tab.incidence, QStringLiteral("7"));
-        chooseQuietly(deviation ? tab.deviation : tab.diffraction);
+        setQuietly(tab.page.lineDensity, QStringLiteral("1200"));
+        setQuietly(tab.page.wavelengths[0], QStringLiteral("450"));
+        setQuietly(tab.page.incidence, QStringLiteral("7"));
+        chooseQuietly(deviation ? tab.page.deviation : tab.page.diffraction);
         run();
         std::array<QPoint, 3> before;
         for (std::size_t i = 0; i < 3; ++i)
-            before[i] = tab.rayLabels[i]->pos();
+            before[i] = tab.page.rayLabels[i]->pos();
 
         ReportSpy reports;
-        setQuietly(tab.lineDensity, lines);
-        setQuietly(tab.wavelengths[0], blue);
-        setQuietly(tab.incidence, alpha);
+        setQuietly(tab.page.lineDensity, lines);
+        setQuietly(tab.page.wavelengths[0], blue);
+        setQuietly(tab.page.incidence, alpha);
         run();
 
         const char *quantity = deviation ? "deviation" : "diffraction angle";
         QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), incidentStart);
-        QCOMPARE(tab.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
+        QCOMPARE(tab.page.incidentLabel->caption(), QStringLiteral("incident: ") + alpha + QStringLiteral(" °"));
         // A label keeps its ray's end where that lies inside the drawing area
         // and over no label placed before it, as in these cases only the
         // labels inside do; the others move in.
-        const QRect area = labelArea(tab);
+        const QRect area = labelArea(tab.page);
         const auto inside = [&](const TLabel *label, QPoint at) {
             return area.contains(QRect(at, label->designSizeFor(label->caption())));
         };
-        if (inside(tab.incidentLabel, incidentStart))
-            QCOMPARE(tab.incidentLabel->pos(), incidentStart);
+        if (inside(tab.page.incidentLabel, incidentStart))
+            QCOMPARE(tab.page.incidentLabel->pos(), incidentStart);
         const QStringList texts = rayCase.labels(deviation);
         const auto rayEnds = rayCase.rayEnds();
         QList<ExpectedRay> expected = {{incidentStart, tab.meeting, clBlack}};
         for (std::size_t i = 0; i < 3; ++i) {
-            const TLabel *label = tab.rayLabels[i];
+            const TLabel *label = tab.page.rayLabels[i];
             QVERIFY2(label->caption() == texts[qsizetype(i)],
                      qPrintable(quantity + QStringLiteral(": ") + label->caption()));
             if (rayEnds[i]) {
@@ -129,7 +132,7 @@ void TestRayDiagram::rays()
                 QCOMPARE(label->pos(), before[i]);
             }
         }
-        const QString misplaced = labelsMisplacedOnTab(*m_form, tab);
+        const QString misplaced = labelsMisplacedOnTab(*m_form, tab.page);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
         if (noSolution.isEmpty()) {
             QVERIFY(reports.texts().isEmpty());
@@ -145,7 +148,7 @@ void TestRayDiagram::rays()
                 QVERIFY2(reported[i + 1].startsWith(QString::fromUtf8(names[noSolution[i]])),
                          qPrintable(reported[i + 1]));
         }
-        const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
+        const QString mismatch = compareDrawing(tab.page.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     }
 }
@@ -179,15 +182,15 @@ void TestRayDiagram::fieldThatDoesNotParse()
 
     const Tab tab = tabOf(*m_form, Diagram(diagram));
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
-    const QList<QPoint> labelsBefore = {tab.incidentLabel->pos(), tab.rayLabels[0]->pos(), tab.rayLabels[1]->pos(), tab.rayLabels[2]->pos()};
-    const QStringList captionsBefore = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
-                                        tab.rayLabels[2]->caption()};
+    const QList<QPoint> labelsBefore = {tab.page.incidentLabel->pos(), tab.page.rayLabels[0]->pos(), tab.page.rayLabels[1]->pos(), tab.page.rayLabels[2]->pos()};
+    const QStringList captionsBefore = {tab.page.incidentLabel->caption(), tab.page.rayLabels[0]->caption(), tab.page.rayLabels[1]->caption(),
+                                        tab.page.rayLabels[2]->caption()};
 
     m_form->calculation.ntraits = -1;
-    m_form->calculation.lambdab = m_form->calculation.lambdav = m_form->calculation.lambdar = -1;
+    m_form->calculation.lambdas = {-1, -1, -1};
     m_form->calculation.alpha = m_form->calculation.sinalpha = -1;
     m_form->calculation.xinc = m_form->calculation.yinc = -1;
-    setQuietly(tab.fields()[std::size_t(field)], text);
+    setQuietly(tab.page.fields()[std::size_t(field)], text);
     ReportSpy reports;
     TApplication::instance().runReported([&]() { diagram == Reflection ? m_form->comcalcclick(nullptr) : m_form->oncalcclick2(nullptr); });
 
@@ -195,19 +198,19 @@ void TestRayDiagram::fieldThatDoesNotParse()
     QCOMPARE(reports.texts().front().section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("'%1' n'est pas une valeur entière correcte.").arg(text));
     QCOMPARE(m_form->calculation.ntraits, field > 0 ? 1200 : -1);
-    QCOMPARE(m_form->calculation.lambdab, field > 1 ? 450.0f : -1.0f);
-    QCOMPARE(m_form->calculation.lambdav, field > 2 ? 550.0f : -1.0f);
-    QCOMPARE(m_form->calculation.lambdar, field > 3 ? 700.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdas[0], field > 1 ? 450.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdas[1], field > 2 ? 550.0f : -1.0f);
+    QCOMPARE(m_form->calculation.lambdas[2], field > 3 ? 700.0f : -1.0f);
     QCOMPARE(m_form->calculation.alpha, -1.0);
     QCOMPARE(m_form->calculation.sinalpha, -1.0);
     QCOMPARE(QPoint(m_form->calculation.xinc, m_form->calculation.yinc), QPoint(-1, -1));
-    const QList<QPoint> labelsAfter = {tab.incidentLabel->pos(), tab.rayLabels[0]->pos(), tab.rayLabels[1]->pos(), tab.rayLabels[2]->pos()};
-    const QStringList captionsAfter = {tab.incidentLabel->caption(), tab.rayLabels[0]->caption(), tab.rayLabels[1]->caption(),
-                                       tab.rayLabels[2]->caption()};
+    const QList<QPoint> labelsAfter = {tab.page.incidentLabel->pos(), tab.page.rayLabels[0]->pos(), tab.page.rayLabels[1]->pos(), tab.page.rayLabels[2]->pos()};
+    const QStringList captionsAfter = {tab.page.incidentLabel->caption(), tab.page.rayLabels[0]->caption(), tab.page.rayLabels[1]->caption(),
+                                       tab.page.rayLabels[2]->caption()};
     QCOMPARE(labelsAfter, labelsBefore);
     QCOMPARE(captionsAfter, QStringList(4));
     QVERIFY(!captionsBefore.contains(QString()));
-    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+    const QString mismatch = compareDrawing(tab.page.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
@@ -250,38 +253,38 @@ void TestRayDiagram::everyRayThatExistsIsDrawn()
     QFETCH(QString, failing);
 
     const Tab tab = tabOf(*m_form, Diagram(diagram));
-    QTest::mouseClick(tab.calc, Qt::LeftButton);
+    QTest::mouseClick(tab.page.calc, Qt::LeftButton);
     std::array<QPoint, 3> before;
     for (std::size_t i = 0; i < 3; ++i) {
-        QVERIFY(!tab.rayLabels[i]->caption().isEmpty());
-        before[i] = tab.rayLabels[i]->pos();
+        QVERIFY(!tab.page.rayLabels[i]->caption().isEmpty());
+        before[i] = tab.page.rayLabels[i]->pos();
     }
-    setQuietly(tab.lineDensity, QStringLiteral("1800"));
+    setQuietly(tab.page.lineDensity, QStringLiteral("1800"));
     for (std::size_t i = 0; i < 3; ++i)
-        setQuietly(tab.wavelengths[i], wavelengths[qsizetype(i)]);
+        setQuietly(tab.page.wavelengths[i], wavelengths[qsizetype(i)]);
     ReportSpy reports;
-    QTest::mouseClick(tab.calc, Qt::LeftButton);
+    QTest::mouseClick(tab.page.calc, Qt::LeftButton);
 
-    QList<ExpectedRay> expected = {{tab.incidentLabel->pos(), tab.meeting, clBlack}};
+    QList<ExpectedRay> expected = {{tab.page.incidentLabel->pos(), tab.meeting, clBlack}};
     for (std::size_t i = 0; i < 3; ++i) {
         const QPoint end = ends[qsizetype(i)];
-        QCOMPARE(tab.rayLabels[i]->caption(), labels[qsizetype(i)]);
+        QCOMPARE(tab.page.rayLabels[i]->caption(), labels[qsizetype(i)]);
         if (end.isNull()) {
             // Emptied, it covers nothing of the page.
-            QCOMPARE(tab.rayLabels[i]->pos(), before[i]);
-            QCOMPARE(tab.rayLabels[i]->width(), 0);
+            QCOMPARE(tab.page.rayLabels[i]->pos(), before[i]);
+            QCOMPARE(tab.page.rayLabels[i]->width(), 0);
             continue;
         }
         // Where its ray's end lies beyond the drawing, the label moves in.
-        const TLabel *label = tab.rayLabels[i];
+        const TLabel *label = tab.page.rayLabels[i];
         const QPoint computed = end + tab.labelOffsets[i];
-        if (labelArea(tab).contains(QRect(computed, label->designSizeFor(label->caption()))))
+        if (labelArea(tab.page).contains(QRect(computed, label->designSizeFor(label->caption()))))
             QCOMPARE(label->pos(), computed);
         expected.append({tab.meeting, end, rayColours[i]});
     }
-    const QString misplaced = labelsMisplacedOnTab(*m_form, tab);
+    const QString misplaced = labelsMisplacedOnTab(*m_form, tab.page);
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
-    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
+    const QString mismatch = compareDrawing(tab.page.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), expected);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
     QCOMPARE(reports.texts().size(), 1);
     const QStringList lines = reports.texts().front().split(QLatin1Char('\n'));
@@ -296,23 +299,23 @@ void TestRayDiagram::fieldThatDoesNotParseEmptiesTheRaysItStops()
 {
     for (const Diagram diagram : {Reflection, Transmission}) {
         const Tab tab = tabOf(*m_form, diagram);
-        QTest::mouseClick(tab.calc, Qt::LeftButton);
-        setQuietly(tab.wavelengths[1], QStringLiteral("abc"));
+        QTest::mouseClick(tab.page.calc, Qt::LeftButton);
+        setQuietly(tab.page.wavelengths[1], QStringLiteral("abc"));
         ReportSpy reports;
-        QTest::mouseClick(tab.calc, Qt::LeftButton);
+        QTest::mouseClick(tab.page.calc, Qt::LeftButton);
         QCOMPARE(reports.texts(),
                  QStringList{QStringLiteral("'abc' n'est pas une valeur entière correcte.\nLongueur d'onde du rayon "
                                             "vert : « abc » n'est pas un nombre entier.")});
-        QCOMPARE(tab.incidentLabel->caption(), QString());
-        for (const TLabel *label : tab.rayLabels)
+        QCOMPARE(tab.page.incidentLabel->caption(), QString());
+        for (const TLabel *label : tab.page.rayLabels)
             QCOMPARE(label->caption(), QString());
-        const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
+        const QString mismatch = compareDrawing(tab.page.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400), {});
         QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 
         // Mended, the field gives every ray back.
-        setQuietly(tab.wavelengths[1], QStringLiteral("550"));
-        QTest::mouseClick(tab.calc, Qt::LeftButton);
-        QCOMPARE(tab.rayLabels[1]->caption(), QStringLiteral("41,3°"));
+        setQuietly(tab.page.wavelengths[1], QStringLiteral("550"));
+        QTest::mouseClick(tab.page.calc, Qt::LeftButton);
+        QCOMPARE(tab.page.rayLabels[1]->caption(), QStringLiteral("41,3°"));
         QCOMPARE(reports.texts().size(), 1);
     }
 }
@@ -337,16 +340,16 @@ void TestRayDiagram::zeroOrderIsOneGreyRay()
     QFETCH(QString, label);
 
     const Tab tab = tabOf(*m_form, Diagram(diagram));
-    setQuietly(tab.incidence, QStringLiteral("30"));
+    setQuietly(tab.page.incidence, QStringLiteral("30"));
     ReportSpy reports;
-    tab.order->assignValue(0);
+    tab.page.order->assignValue(0);
     QVERIFY(reports.texts().isEmpty());
-    QCOMPARE(tab.rayLabels[0]->caption(), label);
-    QCOMPARE(tab.rayLabels[0]->pos(), end + tab.labelOffsets[0]);
-    QCOMPARE(tab.rayLabels[1]->caption(), QString());
-    QCOMPARE(tab.rayLabels[2]->caption(), QString());
-    const QString mismatch = compareDrawing(tab.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400),
-                                            {{tab.incidentLabel->pos(), tab.meeting, clBlack}, {tab.meeting, end, 0x808080}});
+    QCOMPARE(tab.page.rayLabels[0]->caption(), label);
+    QCOMPARE(tab.page.rayLabels[0]->pos(), end + tab.labelOffsets[0]);
+    QCOMPARE(tab.page.rayLabels[1]->caption(), QString());
+    QCOMPARE(tab.page.rayLabels[2]->caption(), QString());
+    const QString mismatch = compareDrawing(tab.page.drawing->existingCanvas()->bitmap(), QRect(0, 0, 600, 400),
+                                            {{tab.page.incidentLabel->pos(), tab.meeting, clBlack}, {tab.meeting, end, 0x808080}});
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 

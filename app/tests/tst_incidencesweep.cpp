@@ -403,8 +403,8 @@ void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
 {
     ReportSpy reports;
     const QList<QPointF> before = m_form->Series2->points();
-    m_form->calculation.lambdav = 11;
-    m_form->calculation.lambdar = 12;
+    m_form->calculation.lambdas[1] = 11;
+    m_form->calculation.lambdas[2] = 12;
     setQuietly(m_form->ntxt, QStringLiteral("600"));
     setQuietly(m_form->lambb, QStringLiteral("400"));
     setQuietly(m_form->lambv, QStringLiteral("5.5"));
@@ -414,9 +414,9 @@ void TestIncidenceSweep::fieldThatDoesNotParseKeepsTheCurves()
     QCOMPARE(m_form->Series2->points(), before);
     QCOMPARE(m_form->Series1->count(), 91);
     QCOMPARE(m_form->calculation.ntraits, 600);
-    QCOMPARE(m_form->calculation.lambdab, 400.0f);
-    QCOMPARE(m_form->calculation.lambdav, 11.0f);
-    QCOMPARE(m_form->calculation.lambdar, 12.0f);
+    QCOMPARE(m_form->calculation.lambdas[0], 400.0f);
+    QCOMPARE(m_form->calculation.lambdas[1], 11.0f);
+    QCOMPARE(m_form->calculation.lambdas[2], 12.0f);
 }
 
 void TestIncidenceSweep::sweepIgnoresTheIncidenceField()
