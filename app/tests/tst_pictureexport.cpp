@@ -480,11 +480,17 @@ void TestPictureExport::pageWithoutPictureSaysSo()
     const ShownState state = shownState(*m_form);
 
     ReportSpy spy;
+    // A poll of the test's own, gone with it: none of the commands may open
+    // a dialog for it to answer.
     bool opened = false;
-    checks::whenDialogOpens([&opened](QDialog &dialog) {
-        opened = true;
-        dialog.reject();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&opened]() {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
     });
+    poll.start(10);
     for (const char *action : {"copyPictureAction", "savePictureAction", "printAction", "printPreviewAction"}) {
         QAction *entry = m_form->findChild<QAction *>(QLatin1String(action));
         QVERIFY2(entry, action);
