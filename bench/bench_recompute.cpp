@@ -372,7 +372,7 @@ void mirrorControls(QWidget *from, QWidget *to, std::vector<std::pair<QWidget *,
 {
     for (QWidget *control : from->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QWidget *bare = nullptr;
-        if (auto *chart = qobject_cast<widgets::TChart *>(control)) {
+        if (qobject_cast<widgets::TChart *>(control)) {
             auto *view = new QChartView(to);
             for (const widgets::TLineSeries *series : {form->Series1, form->Series2, form->Series3}) {
                 auto *line = new QLineSeries;
