@@ -48,6 +48,7 @@ void TForm1::addCaptionEntry(QMenu *view)
     caption->setObjectName(QStringLiteral("pictureCaptionAction"));
     caption->setCheckable(true);
     caption->setChecked(m_picturesCaptioned);
+    addAction(caption);
     connect(caption, &QAction::toggled, this, [this](bool shown) {
         widgets::TApplication::instance().runReported([this, shown]() {
             m_picturesCaptioned = shown;
