@@ -192,10 +192,11 @@ void TestPictureCaptions::captionKeepsItsSizeAtAnyZoom()
 {
     m_form->oncopypicture(m_form->pic);
     const QByteArray actualSize = checks::clipboardData(QStringLiteral("image/png"));
-    m_form->Zoom->zoomIn();
-    m_form->Zoom->zoomIn();
+    // Out, which any screen leaves room for.
+    m_form->Zoom->zoomOut();
+    m_form->Zoom->zoomOut();
     QCoreApplication::processEvents();
-    QVERIFY(widgets::zoom::factorOf(m_form.get()) > 1.1);
+    QVERIFY(widgets::zoom::factorOf(m_form.get()) < 0.9);
     m_form->oncopypicture(m_form->pic);
     QCOMPARE(png(checks::clipboardData(QStringLiteral("image/png"))), png(actualSize));
 }
