@@ -81,3 +81,28 @@ void rememberSavePlace(const pictures::SaveDialogPlace &place)
     if (was.extension != place.extension)
         remembered->setValue(saveTypeKey, place.extension);
 }
+
+namespace {
+
+const QString captionKey = QStringLiteral("pictures/caption");
+
+// Only "false", "0" or nothing turns it off.
+bool captionIn(const QSettings &remembered)
+{
+    return remembered.value(captionKey, true).toBool();
+}
+
+}
+
+bool rememberedPictureCaption()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? captionIn(*remembered) : true;
+}
+
+void rememberPictureCaption(bool shown)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && captionIn(*remembered) != shown)
+        remembered->setValue(captionKey, shown);
+}

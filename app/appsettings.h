@@ -9,3 +9,8 @@ int rememberedZoomPercent();
 void rememberZoomPercent(int percent);
 pictures::SaveDialogPlace rememberedSavePlace();
 void rememberSavePlace(const pictures::SaveDialogPlace &place);
+
+// Whether pictures carry the caption naming their parameters: on until the
+// user turns it off.
+bool rememberedPictureCaption();
+void rememberPictureCaption(bool shown);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "picturecaption.h"
 #include "raypage.h"
 
 #include "chart/sweepcontrols.h"
@@ -144,6 +145,8 @@ public:
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
     const ChartTab &chartTab() const { return m_chartTab; }
+    // What the page's picture shows, as its caption words it.
+    CaptionParameters captionParameters(CaptionParameters::Page page) const;
 
     // What every computation of this window works in, handed to each.
     optics::CalcState calculation;
@@ -161,6 +164,11 @@ private:
     void buildMainMenu();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
+    void addCaptionEntry(QMenu *view);
+    // The caption a picture of the page carries, and the chart's table's
+    // line of parameters: none while the user has turned them off.
+    QString shownCaption(CaptionParameters::Page page) const;
+    QString shownTableCaption() const;
 
     void titleChart();
     // The ray page whose drawing asks, or the shown one; none from the chart.
@@ -176,6 +184,7 @@ private:
     std::vector<WindowPage> m_pages;
     // The chart's title in the first order.
     QString m_chartTitle;
+    bool m_picturesCaptioned = true;
 };
 
 // The one main window, set as soon as it exists.

@@ -20,20 +20,27 @@
 
 void TForm1::listPages()
 {
-    const auto rayPage = [](const RayPage &tab) {
+    const auto rayPage = [this](const RayPage &tab, CaptionParameters::Page captioned) {
         return WindowPage{tab.page, tab.drawing, &tab.drawing->PictureMenu,
-                          [&tab]() {
-                              return diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.row.pictureName));
+                          [this, &tab, captioned]() {
+                              pictures::PagePicture picture =
+                                  diagrams::diagramPicture(*tab.drawing, *tab.gratingBar, tr(tab.row.pictureName));
+                              picture.caption = shownCaption(captioned);
+                              return picture;
                           },
                           true, false};
     };
     const WindowPage chartPage{m_chartTab.page, m_chartTab.chart, &m_chartTab.chart->PictureMenu,
                                [this]() {
-                                   return chart::chartPicture(*m_chartTab.chart, m_chartTab.readSeries(),
-                                                              tr(m_chartTab.pictureName));
+                                   pictures::PagePicture picture =
+                                       chart::chartPicture(*m_chartTab.chart, m_chartTab.readSeries(),
+                                                           tr(m_chartTab.pictureName), shownTableCaption());
+                                   picture.caption = shownCaption(CaptionParameters::Page::Chart);
+                                   return picture;
                                },
                                false, true};
-    m_pages = {rayPage(reflectionTab()), chartPage, rayPage(transmissionTab())};
+    m_pages = {rayPage(reflectionTab(), CaptionParameters::Page::Reflection), chartPage,
+               rayPage(transmissionTab(), CaptionParameters::Page::Transmission)};
 }
 
 void TForm1::wirePictureExport()

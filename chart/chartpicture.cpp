@@ -11,9 +11,9 @@
 namespace chart {
 
 pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
-                                  const QString &name)
+                                  const QString &name, const QString &tableParameters)
 {
-    const auto table = [&shown, series]() {
+    const auto table = [&shown, series, tableParameters]() {
         const QStringList legend = shown.legendTexts();
         optics::PerRay<QString> names;
         optics::PerRay<const QList<QPointF> *> curves;
@@ -21,10 +21,10 @@ pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<
             names[ray] = legend.value(qsizetype(ray));
             curves[ray] = &series[ray]->points();
         }
-        return pointsTable(names, curves, widgets::TApplication::instance().decimalSeparator())
+        return pointsTable(names, curves, widgets::TApplication::instance().decimalSeparator(), tableParameters)
             .toUtf8();
     };
-    return {shown.parentWidget(), widgets::zoom::designGeometry(&shown), name, table, {}};
+    return {shown.parentWidget(), widgets::zoom::designGeometry(&shown), name, table, {}, {}};
 }
 
 }

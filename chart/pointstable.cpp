@@ -37,13 +37,14 @@ QString cellAt(const QList<QPointF> &points, int incidence, const QString &decim
 }
 
 QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
-                    const QString &decimalSeparator)
+                    const QString &decimalSeparator, const QString &parameters)
 {
     const QString fieldSeparator = decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");
     QStringList header{QCoreApplication::translate("PointsTable", "alpha (°)")};
     for (const QString &name : curveNames)
         header << QCoreApplication::translate("PointsTable", "%1 (°)").arg(name);
-    QString table = header.join(fieldSeparator) + QLatin1Char('\n');
+    QString table = parameters.isEmpty() ? QString() : QStringLiteral("# ") + parameters + QLatin1Char('\n');
+    table += header.join(fieldSeparator) + QLatin1Char('\n');
     for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
         QStringList row{QString::number(incidence)};
         for (const QList<QPointF> *points : curves)

@@ -18,9 +18,11 @@ inline constexpr int tableDecimals = 4;
 // row for each angle of incidence from 0 to 90 with each ray's value held
 // at that angle, in the user's decimal notation; fields are
 // separated by ";" where the decimal separator is ",", otherwise by ",". An
-// angle without a point leaves its cell empty.
+// angle without a point leaves its cell empty. Parameters given come first,
+// on a comment line ("# λ = 450, 550, 700 nm · …") that names what the
+// points were swept for.
 QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
-                    const QString &decimalSeparator);
+                    const QString &decimalSeparator, const QString &parameters = QString());
 
 // The value rounded to tableDecimals, its trailing zeros left out: "33,4612",
 // "45,5", "0" (never "-0").

@@ -54,7 +54,7 @@ pictures::PagePicture diagramPicture(widgets::TImage &drawing, const QWidget &gr
         }
     }
     const QMargins margin(pictureMargin, pictureMargin, pictureMargin, pictureMargin);
-    return {page, extent.marginsAdded(margin), name, {}, parts};
+    return {page, extent.marginsAdded(margin), name, {}, parts, {}};
 }
 
 }

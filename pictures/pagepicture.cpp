@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pagepicture.h"
 
+#include "captionstrip.h"
 #include "filewriting.h"
+#include "pdfdescription.h"
 #include "pipecollector.h"
 #include "pngencoding.h"
 #include "svgfonts.h"
@@ -34,9 +36,18 @@ QRect placeOnPage(const QWidget &part, const QWidget &page)
     return QRect(part.mapTo(&page, QPoint(0, 0)), part.size());
 }
 
-void renderPicture(const PagePicture &picture, QPainter &painter)
+QSize pictureSize(const PagePicture &picture)
 {
-    const widgets::zoom::AtDesignSize design(picture.page);
+    if (picture.caption.isEmpty())
+        return picture.area.size();
+    const CaptionStrip strip(picture.caption, *picture.page, picture.area.width());
+    return picture.area.size() + QSize(0, strip.height());
+}
+
+namespace {
+
+void renderParts(const PagePicture &picture, QPainter &painter)
+{
     const QWidget::RenderFlags whole = QWidget::DrawWindowBackground | QWidget::DrawChildren;
     if (picture.parts.empty()) {
         picture.page->render(&painter, QPoint(0, 0), QRegion(picture.area), whole);
@@ -54,14 +65,26 @@ void renderPicture(const PagePicture &picture, QPainter &painter)
     }
 }
 
+}
+
+void renderPicture(const PagePicture &picture, QPainter &painter)
+{
+    const widgets::zoom::AtDesignSize design(picture.page);
+    renderParts(picture, painter);
+    if (!picture.caption.isEmpty())
+        CaptionStrip(picture.caption, *picture.page, picture.area.width()).paint(painter, picture.area.height());
+}
+
 QImage pictureImage(const PagePicture &picture)
 {
-    QImage image(picture.area.size() * imageScale, QImage::Format_RGB32);
+    QImage image(pictureSize(picture) * imageScale, QImage::Format_RGB32);
     image.setDevicePixelRatio(imageScale);
     // Placed at its resolution, the picture takes its size on the screen.
     const int dotsPerMetre = qRound(imageScale * logicalDpi / 0.0254);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+    if (!picture.caption.isEmpty())
+        image.setText(QStringLiteral("Description"), picture.caption);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderPicture(picture, painter);
@@ -84,9 +107,14 @@ QByteArray svgAsAsked(const PagePicture &picture)
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setResolution(logicalDpi);
-    generator.setSize(picture.area.size());
-    generator.setViewBox(QRect(QPoint(0, 0), picture.area.size()));
-    generator.setTitle(picture.name);
+    generator.setSize(pictureSize(picture));
+    generator.setViewBox(QRect(QPoint(0, 0), pictureSize(picture)));
+    if (picture.caption.isEmpty()) {
+        generator.setTitle(picture.name);
+    } else {
+        generator.setTitle(picture.caption);
+        generator.setDescription(picture.caption);
+    }
     QPainter painter(&generator);
     renderPicture(picture, painter);
     painter.end();
@@ -107,9 +135,14 @@ QByteArray picturePdf(const PagePicture &picture)
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
     writer.setResolution(logicalDpi);
-    writer.setTitle(picture.name);
     writer.setCreator(QStringLiteral("Talvin"));
-    const QSizeF points = QSizeF(picture.area.size()) * 72.0 / logicalDpi;
+    if (picture.caption.isEmpty()) {
+        writer.setTitle(picture.name);
+    } else {
+        writer.setTitle(picture.caption);
+        writer.setDocumentXmpMetadata(describedXmp(picture.caption));
+    }
+    const QSizeF points = QSizeF(pictureSize(picture)) * 72.0 / logicalDpi;
     writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     // At 100 % before the fonts are unshaped, so that those given back are
@@ -131,7 +164,7 @@ void paintFitted(const PagePicture &picture, QPrinter &printer, const QString &s
         throw WriteError(QCoreApplication::translate("PagePicture", "Impossible d'imprimer sur '%1'").arg(shownName));
     }
     const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()));
-    const QSizeF size(picture.area.size());
+    const QSizeF size(pictureSize(picture));
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
     const QSizeF fitted = size * scale;
     // A widget rendered straight onto a printer goes through a bitmap; played

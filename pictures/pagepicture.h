@@ -34,7 +34,13 @@ struct PagePicture
     // parameter box) uncovers what lies under it. A part may lie inside
     // another control of the page, such as a layer of labels.
     std::vector<QWidget *> parts;
+    // A line under the drawing that says what it shows, and the file's
+    // description of it; none: the bare drawing.
+    QString caption;
 };
+
+// The area's size, and the caption's strip under it.
+QSize pictureSize(const PagePicture &picture);
 
 // Where a part of the page lies on it, wherever it sits in the page's tree.
 QRect placeOnPage(const QWidget &part, const QWidget &page);

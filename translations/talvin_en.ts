@@ -382,6 +382,10 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Légende des images</source>
+        <translation>Picture captions</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -395,6 +399,57 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>Impossible d&apos;imprimer sur &apos;%1&apos;</source>
         <translation>Cannot print on &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>PictureCaption</name>
+    <message>
+        <source>Réflexion</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <source>Graphique</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>α = %1°</source>
+        <translation>α = %1°</translation>
+    </message>
+    <message>
+        <source>α de 0 à 90°</source>
+        <translation>α from 0 to 90°</translation>
+    </message>
+    <message>
+        <source>α de 0 à 90°, repère à %1°</source>
+        <translation>α from 0 to 90°, marker at %1°</translation>
+    </message>
+    <message>
+        <source>Déviation</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Angle de diffraction</source>
+        <translation>Diffraction angle</translation>
+    </message>
+    <message>
+        <source>%1 traits/mm</source>
+        <translation>%1 lines/mm</translation>
+    </message>
+    <message>
+        <source>ordre %1</source>
+        <translation>order %1</translation>
+    </message>
+    <message>
+        <source>λ = %1 nm</source>
+        <translation>λ = %1 nm</translation>
+    </message>
+    <message>
+        <source>tous les ordres</source>
+        <translation>all orders</translation>
     </message>
 </context>
 <context>

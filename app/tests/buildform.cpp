@@ -5,9 +5,18 @@
 
 #include "widgets/tapplication.h"
 
+#include <QAction>
+
 std::unique_ptr<TForm1> buildForm()
 {
     static const bool prepared = (prepareApplication(widgets::TApplication::instance()), true);
     Q_UNUSED(prepared);
     return std::make_unique<TForm1>();
+}
+
+void showPictureCaptions(TForm1 &form, bool shown)
+{
+    auto *entry = form.findChild<QAction *>(QStringLiteral("pictureCaptionAction"));
+    Q_ASSERT(entry);
+    entry->setChecked(shown);
 }

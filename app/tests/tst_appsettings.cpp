@@ -80,12 +80,15 @@ private:
 };
 
 // What the program does from its start to its end when the user changes
-// nothing: reads the zoom and the save dialog's place, gives them back.
+// nothing: reads the zoom, the save dialog's place and the pictures'
+// caption, gives them back.
 void runChangingNothing()
 {
     const int zoom = rememberedZoomPercent();
     const pictures::SaveDialogPlace place = rememberedSavePlace();
+    const bool captioned = rememberedPictureCaption();
     rememberSavePlace(place);
+    rememberPictureCaption(captioned);
     rememberZoomPercent(zoom);
 }
 
@@ -159,6 +162,8 @@ void TestAppSettings::runChangingNothingLeavesTheFile_data()
         << 150;
     QTest::newRow("only comments") << QByteArray("# rien encore\n") << 100;
     QTest::newRow("a zoom that is not a number") << QByteArray("[window]\nzoom=grand\n") << 100;
+    QTest::newRow("a caption neither on nor off") << QByteArray("[pictures]\ncaption=peut-être\n") << 100;
+    QTest::newRow("the caption off") << QByteArray("[pictures]\ncaption=false\n") << 100;
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 151 + 7) % 256));
@@ -194,6 +199,8 @@ void TestAppSettings::changedValuesAreWrittenAndTheOthersKept()
     QCOMPARE(rememberedZoomPercent(), 120);
     rememberSavePlace({QStringLiteral("/home/prof/cours"), QStringLiteral("svg")});
     rememberSavePlace({QStringLiteral("/home/prof/cours"), QStringLiteral("csv")});
+    rememberPictureCaption(false);
+    QVERIFY(!rememberedPictureCaption());
     rememberZoomPercent(80);
     QCOMPARE(rememberedZoomPercent(), 80);
     QCOMPARE(rememberedSavePlace().folder, QStringLiteral("/home/prof/cours"));
@@ -201,6 +208,7 @@ void TestAppSettings::changedValuesAreWrittenAndTheOthersKept()
     QSettings written(target, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("window/zoom")).toInt(), 80);
     QCOMPARE(written.value(QStringLiteral("pictures/type")).toString(), QStringLiteral("csv"));
+    QCOMPARE(written.value(QStringLiteral("pictures/caption")).toString(), QStringLiteral("false"));
 }
 
 void TestAppSettings::fileThatIsNotRegularIsNeverOpened_data()

@@ -89,6 +89,7 @@ void TestMainMenu::entries_data()
     row("&Affichage", "zoomOutAction", "Zoom arrière", "Ctrl+-");
     row("&Affichage", "actualSizeAction", "Taille réelle", "Ctrl+0");
     row("&Affichage", "fullScreenAction", "Plein écran", "F11");
+    row("&Affichage", "pictureCaptionAction", "Légende des images", "");
     row("&Aide", "manualAction", "Manuel de Talvin", "F1");
     row("&Aide", "aboutAction", "À propos de Talvin", "");
 }

@@ -121,6 +121,8 @@ private:
 void TestPictureExport::init()
 {
     m_form = buildForm();
+    // The pictures' sizes and contents here are the drawings' own.
+    showPictureCaptions(*m_form, false);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     // Where every label lies inside its picture.

@@ -174,6 +174,8 @@ void TestPictureExtent::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_form = buildForm();
+    // The extents here are the drawings' own, without their caption.
+    showPictureCaptions(*m_form, false);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCoreApplication::processEvents();

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void curveCutShortLeavesItsCellsEmpty();
+    void parametersComeFirst();
 };
 
 void TestPointsTable::tableValue_data()
@@ -145,6 +146,21 @@ void TestPointsTable::curveCutShortLeavesItsCellsEmpty()
         chart::pointsTable({QStringLiteral("b"), QStringLiteral("g"), QStringLiteral("r")}, {&none, &none, &none}, QStringLiteral("."))
             .split(QLatin1Char('\n'));
     QCOMPARE(empty[1], QStringLiteral("0,,,"));
+}
+
+// The parameters' comment line stands before the header, the table after
+// it unchanged, and a reader that skips comments reads the points as before.
+void TestPointsTable::parametersComeFirst()
+{
+    const Points blue = curve(91, [](int x) { return x + 0.25; });
+    const QStringList names{QStringLiteral("450 nm"), QStringLiteral("550 nm"), QStringLiteral("700 nm")};
+    const QString parameters = QStringLiteral("λ = 450, 550, 700 nm · 1200 traits/mm · ordre 1 · Déviation");
+    const QString bare = chart::pointsTable({names[0], names[1], names[2]}, {&blue, &blue, &blue}, QStringLiteral(","));
+    const QString named =
+        chart::pointsTable({names[0], names[1], names[2]}, {&blue, &blue, &blue}, QStringLiteral(","), parameters);
+    QCOMPARE(named, QStringLiteral("# ") + parameters + QLatin1Char('\n') + bare);
+    const QString mismatch = checks::tableMatchesPoints(named, QStringLiteral(","), {&blue, &blue, &blue});
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_APPLESS_MAIN(TestPointsTable)

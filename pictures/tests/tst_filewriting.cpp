@@ -466,7 +466,7 @@ void TestFileWriting::printToFileFailures()
     QFETCH(bool, existing);
     QFETCH(QString, reason);
     const std::unique_ptr<QWidget> page = plainPage();
-    const PagePicture picture{page.get(), QRect(0, 0, 300, 200), QStringLiteral("page"), {}, {}};
+    const PagePicture picture{page.get(), QRect(0, 0, 300, 200), QStringLiteral("page"), {}, {}, {}};
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     QString target = path(QStringLiteral("printed.pdf"));

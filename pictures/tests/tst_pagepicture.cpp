@@ -91,12 +91,12 @@ struct PlainPages
     PagePicture drawingPicture() const
     {
         return {const_cast<QWidget *>(&diagramPage), drawing->geometry().united(bar->geometry()),
-                QStringLiteral("reflexion"), {}, {}};
+                QStringLiteral("reflexion"), {}, {}, {}};
     }
     PagePicture chartPicture() const
     {
         return {const_cast<QWidget *>(&chartPage), chart->geometry(), QStringLiteral("graphique"),
-                [] { return table(); }, {}};
+                [] { return table(); }, {}, {}};
     }
     PagePicture picture(const QString &which) const
     {

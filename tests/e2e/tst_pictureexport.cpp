@@ -103,6 +103,11 @@ void TestPictureExportWindow::initTestCase()
 
     m_oracle = std::make_unique<FormMap>();
     m_session = std::make_unique<XSession>(tools, QStringLiteral(TALVIN_E2E_SHOTS));
+    // The pictures' sizes here are the drawings' own, without their caption.
+    QVERIFY(QDir(m_config.path()).mkpath(QStringLiteral("Talvin")));
+    QFile settings(m_config.filePath(QStringLiteral("Talvin/Talvin.conf")));
+    QVERIFY(settings.open(QIODevice::WriteOnly) && settings.write("[pictures]\ncaption=false\n") > 0);
+    settings.close();
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
     const std::optional<XSession::Window> window =

@@ -34,6 +34,8 @@ PdfContents readPdf(const QString &fileName)
     contents.error = run(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")}, &contents.text);
     if (contents.error.isEmpty())
         contents.error = run(QStringLiteral("pdfinfo"), {fileName}, &contents.info);
+    if (contents.error.isEmpty())
+        contents.error = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), fileName}, &contents.metadata);
     contents.text = spacesFolded(contents.text);
     return contents;
 }

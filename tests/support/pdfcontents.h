@@ -11,6 +11,8 @@ struct PdfContents
 {
     QString text;
     QString info;
+    // The document's XMP metadata, as pdfinfo -meta prints it.
+    QString metadata;
     QString error;
 };
 // pdftotext's text, its runs of white space folded to one space, and

@@ -14,7 +14,9 @@ QString tableMatchesPoints(const QString &table, const QString &decimalSeparator
                            const std::array<const QList<QPointF> *, 3> &blueGreenRed)
 {
     const QChar separator = decimalSeparator == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
-    const QStringList rows = table.split(QLatin1Char('\n'));
+    QStringList rows = table.split(QLatin1Char('\n'));
+    while (!rows.isEmpty() && rows.front().startsWith(QLatin1Char('#')))
+        rows.removeFirst();
     if (rows.size() != 93 || !rows.back().isEmpty())
         return QStringLiteral("%1 lines, not a header, 91 rows and a final line end").arg(rows.size());
     for (int incidence = 0; incidence <= 90; ++incidence) {

@@ -9,7 +9,8 @@
 
 namespace checks {
 
-// The table of a chart's points, read as a spreadsheet would: a header line,
+// The table of a chart's points, read as a spreadsheet would, after the
+// comment lines ("#" first) that may open it: a header line,
 // 91 rows holding the incidences 0 to 90 and the points of the curves, blue,
 // green, red, each within half of its fourth decimal and without a trailing
 // zero, and a final line end. Fields are split at ";" where the decimal

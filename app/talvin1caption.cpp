@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pictures' caption: the window's parameters as a caption words them,
+// and the menu's switch that puts it on the pictures or not.
+#include "talvin1.h"
+
+#include "appsettings.h"
+
+#include "widgets/tapplication.h"
+#include "widgets/tcheckbox.h"
+#include "widgets/tedit.h"
+#include "widgets/tradiobutton.h"
+#include "widgets/tspinedit.h"
+
+#include <QAction>
+#include <QMenu>
+
+CaptionParameters TForm1::captionParameters(CaptionParameters::Page page) const
+{
+    // The chart reads the reflection tab's fields.
+    const RayPage &tab = page == CaptionParameters::Page::Transmission ? transmissionTab() : reflectionTab();
+    CaptionParameters parameters;
+    parameters.page = page;
+    parameters.incidence = tab.incidence->text();
+    for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
+        parameters.wavelengths[ray] = tab.wavelengths[ray]->text();
+    parameters.lineDensity = tab.lineDensity->text();
+    parameters.order = tab.order->value();
+    parameters.allOrders = tab.allOrders->isChecked();
+    parameters.quantity = tab.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
+    return parameters;
+}
+
+QString TForm1::shownCaption(CaptionParameters::Page page) const
+{
+    return m_picturesCaptioned ? pictureCaption(captionParameters(page)) : QString();
+}
+
+QString TForm1::shownTableCaption() const
+{
+    return m_picturesCaptioned ? tableCaption(captionParameters(CaptionParameters::Page::Chart)) : QString();
+}
+
+void TForm1::addCaptionEntry(QMenu *view)
+{
+    m_picturesCaptioned = rememberedPictureCaption();
+    view->addSeparator();
+    QAction *caption = view->addAction(QCoreApplication::translate("MainMenu", "Légende des images"));
+    caption->setObjectName(QStringLiteral("pictureCaptionAction"));
+    caption->setCheckable(true);
+    caption->setChecked(m_picturesCaptioned);
+    addAction(caption);
+    connect(caption, &QAction::toggled, this, [this](bool shown) {
+        widgets::TApplication::instance().runReported([this, shown]() {
+            m_picturesCaptioned = shown;
+            rememberPictureCaption(shown);
+        });
+    });
+}
