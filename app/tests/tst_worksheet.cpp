@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -181,6 +182,7 @@ private Q_SLOTS:
     void menuEntries();
     void pageThatFails_data();
     void pageThatFails();
+    void exportIntoProcIsOneReport();
     void existingFileAsksFirst_data();
     void existingFileAsksFirst();
 
@@ -233,8 +235,11 @@ void TestWorksheet::exportedFromTheMenu()
     const checks::PdfContents pdf = checks::readPdf(m_folder->filePath(QStringLiteral("lesson.pdf")));
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QCOMPARE(pagesOf(pdf), QStringLiteral("1"));
-    // No printer is set up here, and the run's region is metric.
-    QCOMPARE(pageSizeOf(pdf), QStringLiteral("595 x 842 pts (A4)"));
+    // With no printer set up, the region's paper.
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        const bool american = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+        QCOMPARE(pageSizeOf(pdf), american ? QStringLiteral("612 x 792 pts (letter)") : QStringLiteral("595 x 842 pts (A4)"));
+    }
     QVERIFY2(pdf.info.contains(expected.title), qPrintable(pdf.info));
     for (const QString &text : {expected.title, expected.reflectionParameters, expected.transmissionParameters})
         QVERIFY2(pdf.text.contains(text), qPrintable(text + QStringLiteral("\n in \n") + pdf.text));
@@ -374,6 +379,18 @@ void TestWorksheet::pageThatFails()
     }
     if (unparsed)
         QVERIFY(pdf.text.contains(QStringLiteral("λ = 450, abc, 700 nm")));
+}
+
+// Refused by the file's own writing: one report naming the file, nothing
+// written.
+void TestWorksheet::exportIntoProcIsOneReport()
+{
+    checks::answerSaveDialog(QStringLiteral("/proc/lesson"), QStringLiteral("*.pdf"));
+    ReportSpy spy;
+    m_form->findChild<QAction *>(QStringLiteral("exportWorksheetAction"))->trigger();
+    QCOMPARE(spy.reports().size(), 1);
+    QVERIFY2(spy.texts().front().contains(QStringLiteral("'/proc/lesson.pdf'")), qPrintable(spy.texts().front()));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/lesson.pdf")));
 }
 
 void TestWorksheet::existingFileAsksFirst_data()
