@@ -67,20 +67,21 @@ QString parametersLine(const RayPage &tab)
              wavelengths.join(QStringLiteral(", ")), quantityHeading(quantityShown(tab)));
 }
 
-std::vector<QStringList> rayRows(const RayPage &tab)
+std::vector<pictures::Worksheet::Row> rayRows(const RayPage &tab)
 {
-    std::vector<QStringList> rows{{formName(tab)}};
+    std::vector<pictures::Worksheet::Row> rows{{{formName(tab)}, true}};
     const diagrams::RayDiagram *diagram = tab.working->diagram();
     if (!diagram || !diagram->incident) {
-        rows.push_back({diagram && diagram->failure ? WorksheetText::tr("Aucun rayon tracé : %1").arg(whyNoRay(*diagram))
-                                                    : WorksheetText::tr("Aucun rayon tracé.")});
+        rows.push_back({{diagram && diagram->failure
+                             ? WorksheetText::tr("Aucun rayon tracé : %1").arg(whyNoRay(*diagram))
+                             : WorksheetText::tr("Aucun rayon tracé.")}});
         return rows;
     }
     const QStringList &workings = tab.working->texts();
     for (std::size_t i = 0; i < optics::rayCount; ++i) {
         const QString shown = tab.rayLabels[i]->caption();
-        rows.push_back({rayName(i, tab.wavelengths[i]->text()), shown.isEmpty() ? QStringLiteral("—") : shown,
-                        qsizetype(i) < workings.size() ? workings[qsizetype(i)] : QString()});
+        rows.push_back({{rayName(i, tab.wavelengths[i]->text()), shown.isEmpty() ? QStringLiteral("—") : shown,
+                         qsizetype(i) < workings.size() ? workings[qsizetype(i)] : QString()}});
     }
     return rows;
 }
@@ -97,7 +98,7 @@ pictures::Worksheet worksheetOf(const RayPage &reflection, const RayPage &transm
     sheet.chart = std::move(chartPicture);
     sheet.tableHeader = {WorksheetText::tr("Rayon"), quantityHeading(quantityShown(reflection)), WorksheetText::tr("Calcul")};
     for (const RayPage *tab : {&reflection, &transmission}) {
-        for (QStringList &row : rayRows(*tab))
+        for (pictures::Worksheet::Row &row : rayRows(*tab))
             sheet.tableRows.push_back(std::move(row));
     }
     sheet.name = WorksheetText::tr("fiche-talvin");

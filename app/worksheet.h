@@ -17,7 +17,7 @@ QString parametersLine(const RayPage &tab);
 // The page's rays as the worksheet's table lists them: the page's name, then
 // for each ray its name, what its label shows ("—" with no ray) and the
 // working behind it; a page that drew no ray says why instead.
-std::vector<QStringList> rayRows(const RayPage &tab);
+std::vector<pictures::Worksheet::Row> rayRows(const RayPage &tab);
 
 // The worksheet of both ray pages and the chart, with their pictures as the
 // window gives them.

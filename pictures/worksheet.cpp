@@ -50,17 +50,22 @@ QString cellHtml(const QString &text)
 QString tableHtml(const Worksheet &sheet)
 {
     const qsizetype columns = sheet.tableHeader.size();
-    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0.5\" "
-                                  "style=\"border-collapse: collapse\"><tr>");
-    for (const QString &heading : sheet.tableHeader)
-        html += QStringLiteral("<th align=\"left\">%1</th>").arg(cellHtml(heading));
+    QString html = QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr>");
+    // The last column, the working, takes what the others leave.
+    for (qsizetype i = 0; i < columns; ++i) {
+        const QString width = i + 1 < columns ? QStringLiteral(" width=\"15%\"") : QString();
+        html += QStringLiteral("<th align=\"left\"%1>%2</th>").arg(width, cellHtml(sheet.tableHeader[i]));
+    }
     html += QStringLiteral("</tr>");
-    for (const QStringList &row : sheet.tableRows) {
+    for (const Worksheet::Row &row : sheet.tableRows) {
         html += QStringLiteral("<tr>");
-        if (row.size() == 1) {
-            html += QStringLiteral("<td colspan=\"%1\"><b>%2</b></td>").arg(columns).arg(cellHtml(row.front()));
+        if (row.cells.size() == 1) {
+            const QString text = cellHtml(row.cells.front());
+            html += QStringLiteral("<td colspan=\"%1\">%2</td>")
+                        .arg(columns)
+                        .arg(row.heading ? QStringLiteral("<b>%1</b>").arg(text) : text);
         } else {
-            for (const QString &cell : row)
+            for (const QString &cell : row.cells)
                 html += QStringLiteral("<td>%1</td>").arg(cellHtml(cell));
         }
         html += QStringLiteral("</tr>");

@@ -29,10 +29,15 @@ struct Worksheet
     PagePicture reflection;
     PagePicture transmission;
     PagePicture chart;
+    // A row of the table: a ray's cells, or one cell across the table.
+    struct Row
+    {
+        QStringList cells;
+        // A section's name, set apart from the rows below it.
+        bool heading = false;
+    };
     QStringList tableHeader;
-    // A row of one cell spans the table: a section's name, or why it has
-    // no rays.
-    std::vector<QStringList> tableRows;
+    std::vector<Row> tableRows;
     // A file name to offer, without its extension.
     QString name;
 };

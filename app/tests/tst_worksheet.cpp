@@ -353,7 +353,9 @@ void TestWorksheet::pageThatFails()
         });
         QVERIFY(!failure.reports().isEmpty());
     }
-    const std::vector<QStringList> rows = rayRows(m_form->reflectionTab());
+    std::vector<QStringList> rows;
+    for (const Worksheet::Row &row : rayRows(m_form->reflectionTab()))
+        rows.push_back(row.cells);
     if (unparsed) {
         QCOMPARE(rows.size(), std::size_t(2));
         QCOMPARE(rows[1].size(), 1);
