@@ -96,7 +96,8 @@ pictures::Worksheet worksheetOf(const RayPage &reflection, const RayPage &transm
     sheet.reflection = std::move(reflectionPicture);
     sheet.transmission = std::move(transmissionPicture);
     sheet.chart = std::move(chartPicture);
-    sheet.tableHeader = {WorksheetText::tr("Rayon"), quantityHeading(quantityShown(reflection)), WorksheetText::tr("Calcul")};
+    sheet.tableHeader = {WorksheetText::tr("Rayon"), quantityHeading(quantityShown(reflection)),
+                         WorksheetText::tr("Calcul")};
     for (const RayPage *tab : {&reflection, &transmission}) {
         for (pictures::Worksheet::Row &row : rayRows(*tab))
             sheet.tableRows.push_back(std::move(row));

@@ -96,7 +96,9 @@ int imagesIn(const QString &fileName)
     process.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), fileName});
     if (!process.waitForFinished(20000) || process.exitCode() != 0)
         return -1;
-    return int(QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2;
+    const QStringList lines =
+        QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return int(lines.size()) - 2;
 }
 
 struct Word
@@ -140,7 +142,10 @@ void checkPage(const QString &fileName, QSizeF paper)
     const QRect inside = page.rect().adjusted(margin, margin, -margin, -margin);
     const QRect inked = checks::inkedArea(page);
     QVERIFY2(inside.contains(inked), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                                                    .arg(inked.x()).arg(inked.y()).arg(inked.width()).arg(inked.height())));
+                                                    .arg(inked.x())
+                                                    .arg(inked.y())
+                                                    .arg(inked.width())
+                                                    .arg(inked.height())));
     // The drawings reach down the page, not a strip of it.
     QVERIFY(inked.height() > inside.height() * 9 / 10);
     for (const QColor colour : {QColor(Qt::blue), QColor(0, 128, 0), QColor(Qt::red)})
@@ -238,7 +243,8 @@ void TestWorksheet::exportedFromTheMenu()
     // With no printer set up, the region's paper.
     if (QPrinterInfo::defaultPrinter().isNull()) {
         const bool american = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-        QCOMPARE(pageSizeOf(pdf), american ? QStringLiteral("612 x 792 pts (letter)") : QStringLiteral("595 x 842 pts (A4)"));
+        QCOMPARE(pageSizeOf(pdf),
+                 american ? QStringLiteral("612 x 792 pts (letter)") : QStringLiteral("595 x 842 pts (A4)"));
     }
     QVERIFY2(pdf.info.contains(expected.title), qPrintable(pdf.info));
     for (const QString &text : {expected.title, expected.reflectionParameters, expected.transmissionParameters})

@@ -82,7 +82,11 @@ void TestWorksheetLayout::partsStayInsideTheMargins()
     for (const QRectF &part : parts) {
         QVERIFY2(part.width() >= 0 && part.height() >= 0, qPrintable(QString::number(part.height())));
         QVERIFY2(tolerated.contains(part.topLeft()) && tolerated.contains(part.bottomRight()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(part.x())
+                                .arg(part.y())
+                                .arg(part.width())
+                                .arg(part.height())));
     }
     for (qsizetype i = 0; i < parts.size(); ++i) {
         for (qsizetype j = i + 1; j < parts.size(); ++j)
