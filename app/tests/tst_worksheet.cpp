@@ -10,6 +10,7 @@
 #include "tests/support/reportspy.h"
 
 #include "app/languages.h"
+#include "app/windowzoom.h"
 #include "app/worksheet.h"
 #include "pictures/worksheet.h"
 #include "pictures/worksheetlayout.h"
@@ -17,6 +18,8 @@
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
 #include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tcanvas.h"
 #include "widgets/tlabel.h"
 #include "widgets/tspinedit.h"
 
@@ -162,6 +165,24 @@ void checkPage(const QString &fileName, QSizeF paper)
     }
 }
 
+// What the window shows that a worksheet must leave as it found it: every
+// label's text and place, both drawings' bitmaps, the zoom.
+QStringList shownState(const TForm1 &form)
+{
+    QStringList state;
+    for (const widgets::TLabel *label : form.findChildren<widgets::TLabel *>()) {
+        state << QStringLiteral("%1 %2 %3,%4 %5")
+                     .arg(label->objectName(), label->caption())
+                     .arg(label->x())
+                     .arg(label->y())
+                     .arg(label->font().toString());
+    }
+    for (const widgets::TImage *drawing : {form.pic, form.pic2})
+        state << QString::number(drawing->existingCanvas()->bitmap().cacheKey());
+    state << QString::number(form.Zoom->factor());
+    return state;
+}
+
 void writeFile(const QString &fileName, const QByteArray &contents)
 {
     QFile file(fileName);
@@ -183,6 +204,7 @@ private Q_SLOTS:
     void exportedFromTheMenu();
     void drawingsStayInsideTheMargins_data();
     void drawingsStayInsideTheMargins();
+    void sameAtAnyZoom();
     void printed();
     void menuEntries();
     void pageThatFails_data();
@@ -234,9 +256,12 @@ void TestWorksheet::exportedFromTheMenu()
 {
     const Expected &expected = expectedHere();
     checks::answerSaveDialog(m_folder->filePath(QStringLiteral("lesson")), QStringLiteral("*.pdf"));
+    const QStringList before = shownState(*m_form);
     ReportSpy spy;
     m_form->findChild<QAction *>(QStringLiteral("exportWorksheetAction"))->trigger();
     QVERIFY2(spy.reports().isEmpty(), qPrintable(spy.texts().join(QLatin1Char('\n'))));
+    QCoreApplication::processEvents();
+    QCOMPARE(shownState(*m_form), before);
     const checks::PdfContents pdf = checks::readPdf(m_folder->filePath(QStringLiteral("lesson.pdf")));
     QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
     QCOMPARE(pagesOf(pdf), QStringLiteral("1"));
@@ -282,6 +307,34 @@ void TestWorksheet::drawingsStayInsideTheMargins()
 
 // The print goes through the printer's own route, its file written whole:
 // one page of the printer's paper, the same texts.
+// The pictures are the page's at 100 %, whatever the window's zoom: every
+// word stands where it stood. (The chart's title is left out: Qt lays it
+// out again at each zoom, a hair apart, in its own picture too.)
+void TestWorksheet::sameAtAnyZoom()
+{
+    const QStringList title = (m_form->Chart1->title() + QLatin1Char(' ') + m_form->Chart1->titleSecondLine())
+                                  .split(QLatin1Char(' '));
+    const auto placedWords = [this, &title]() {
+        const QString fileName = m_folder->filePath(QStringLiteral("zoomed.pdf"));
+        writeFile(fileName, worksheetPdf(m_form->worksheet(), QPageSize(QPageSize::A4)));
+        QStringList placed;
+        for (const Word &word : wordsOf(fileName)) {
+            if (!title.contains(word.text))
+                placed << QStringLiteral("%1 %2,%3")
+                              .arg(word.text)
+                              .arg(qRound(word.box.x() * 2))
+                              .arg(qRound(word.box.y() * 2));
+        }
+        return placed;
+    };
+    const QStringList actualSize = placedWords();
+    QVERIFY(actualSize.size() > 100);
+    m_form->Zoom->setPercent(200);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_form->Zoom->factor(), 2.0);
+    QCOMPARE(placedWords(), actualSize);
+}
+
 void TestWorksheet::printed()
 {
     const Expected &expected = expectedHere();
