@@ -14,6 +14,7 @@
 #include "app/worksheet.h"
 #include "pictures/worksheet.h"
 #include "pictures/worksheetlayout.h"
+#include "pictures/writeerror.h"
 #include "widgets/tapplication.h"
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
@@ -352,6 +353,11 @@ void TestWorksheet::printed()
     for (const QString &angle : shownAngles())
         QVERIFY2(pdf.text.contains(angle), qPrintable(angle + QStringLiteral(" in ") + pdf.text));
     checkPage(fileName, QPageSize(QPageSize::A4).size(QPageSize::Point));
+
+    // A file the print cannot write is its failure, and nothing is left.
+    printer.setOutputFileName(QStringLiteral("/proc/printed.pdf"));
+    QVERIFY_THROWS_EXCEPTION(WriteError, printWorksheet(m_form->worksheet(), printer));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/printed.pdf")));
 }
 
 // Both entries stand in the file menu under their names, which a screen
