@@ -55,15 +55,15 @@ void paintWorksheet(const Worksheet &sheet, QPainter &painter, QSizeF paper);
 
 // One portrait page of that size, its text searchable.
 QByteArray worksheetPdf(const Worksheet &sheet, const QPageSize &paper);
-// On the printer's paper, portrait. A printer that cannot start, or an
-// output file that cannot be written whole, is a WriteError.
+// On the printer's paper, as its orientation lays it. A printer that cannot
+// start, or an output file that cannot be written whole, is a WriteError.
 void printWorksheet(const Worksheet &sheet, QPrinter &printer);
 
 // The worksheet as a PDF on the user's paper, through the save dialog and
 // its question before a file is replaced; returns where it went.
 std::optional<SaveDialogPlace> saveWorksheetAs(QWidget *parent, const Worksheet &sheet, const QString &folder);
-// Asks for a printer (or a file) and prints the worksheet; a cancelled
-// dialog does nothing.
+// Asks for a printer (or a file), portrait unless the user turns it, and
+// prints the worksheet; a cancelled dialog does nothing.
 void printWorksheetAs(QWidget *parent, const Worksheet &sheet);
 
 }
