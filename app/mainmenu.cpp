@@ -67,6 +67,11 @@ void TForm1::buildMainMenu()
     addMenuEntry(file, "printAction", QT_TRANSLATE_NOOP("MainMenu", "Imprimer…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
                  [this]() { onprintpicture(this); });
     file->addSeparator();
+    addMenuEntry(file, "printWorksheetAction", QT_TRANSLATE_NOOP("MainMenu", "Imprimer la fiche…"),
+                 {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P)}, [this]() { onprintworksheet(this); });
+    addMenuEntry(file, "exportWorksheetAction", QT_TRANSLATE_NOOP("MainMenu", "Exporter la fiche en PDF…"), {},
+                 [this]() { onexportworksheet(this); });
+    file->addSeparator();
     addMenuEntry(file, "quitAction", QT_TRANSLATE_NOOP("MainMenu", "Quitter"), {QKeySequence(Qt::CTRL | Qt::Key_Q)},
                  [this]() { close(); });
 

@@ -27,6 +27,8 @@ public:
     void show(std::shared_ptr<const diagrams::RayDiagram> diagram);
 
     const QStringList &texts() const;
+    // The last diagram shown; null before the first.
+    const diagrams::RayDiagram *diagram() const { return m_diagram.get(); }
     // What a point of the drawing shows: the working of the ray through it,
     // or nothing.
     QString textAt(QPoint at) const;

@@ -29,6 +29,7 @@ class TPageControl;
 
 namespace pictures {
 struct PagePicture;
+struct Worksheet;
 }
 
 // The chart tab: the chart, and its series in the rays' order, the order
@@ -141,12 +142,16 @@ public:
     void oncopyworking(QObject *Sender);
     void onprintpreview(QObject *Sender);
     void onexportpoints(QObject *Sender);
+    void onprintworksheet(QObject *Sender);
+    void onexportworksheet(QObject *Sender);
 
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
     const ChartTab &chartTab() const { return m_chartTab; }
     // What the page's picture shows, as its caption words it.
     CaptionParameters captionParameters(CaptionParameters::Page page) const;
+    // Both ray pages and the chart on one page, as they stand.
+    pictures::Worksheet worksheet() const;
 
     // What every computation of this window works in, handed to each.
     optics::CalcState calculation;

@@ -17,6 +17,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QSvgGenerator>
@@ -155,36 +156,45 @@ QByteArray picturePdf(const PagePicture &picture)
     return pdf;
 }
 
+void paintPictureInto(const PagePicture &picture, QPainter &painter, const QRectF &target)
+{
+    // Recorded at 100 % and played back scaled: a widget rendered straight
+    // onto a printer goes through a bitmap, and through a scaled painter
+    // loses what lies beyond its first part; an SVG played back draws its
+    // text as outlines. The recording keeps every line, and text as text.
+    QPicture recorded;
+    {
+        const widgets::zoom::AtDesignSize design(picture.page);
+        const UnshapedText asTyped(picture.page);
+        QPainter recording(&recorded);
+        renderPicture(picture, recording);
+    }
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / picture.area.width(), target.height() / picture.area.height());
+    painter.drawPicture(0, 0, recorded);
+    painter.restore();
+}
+
 namespace {
 
-void paintFitted(const PagePicture &picture, QPrinter &printer, const QString &shownName)
+void paintOn(QPrinter &printer, const QString &shownName, const std::function<void(QPainter &)> &paint)
 {
     QPainter painter;
     if (!painter.begin(&printer)) {
         throw WriteError(QCoreApplication::translate("PagePicture", "Impossible d'imprimer sur '%1'").arg(shownName));
     }
-    const QRectF page(QPointF(0, 0), QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()));
-    const QSizeF size(pictureSize(picture));
-    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
-    const QSizeF fitted = size * scale;
-    // A widget rendered straight onto a printer goes through a bitmap; played
-    // back from its SVG, it stays vectors and text.
-    // The renderer draws beyond the picture's edges what the SVG leaves for
-    // its viewer to cut off.
-    const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2), fitted);
-    painter.setClipRect(target);
-    // Qt's renderer takes a font family list for one family's name.
-    QSvgRenderer vectors(svgAsAsked(picture));
-    vectors.render(&painter, target);
+    paint(painter);
 }
 
 }
 
-void printPicture(const PagePicture &picture, QPrinter &printer)
+void printOnto(QPrinter &printer, const std::function<void(QPainter &)> &paint)
 {
     const QString fileName = printer.outputFileName();
     if (fileName.isEmpty()) {
-        paintFitted(picture, printer, printer.printerName());
+        paintOn(printer, printer.printerName(), paint);
         return;
     }
     // Qt's printer writes its file through a buffer and loses the failure
@@ -196,8 +206,29 @@ void printPicture(const PagePicture &picture, QPrinter &printer)
         failToWrite(fileName, WriteStep::Create, error);
     printer.setOutputFileName(document.writingEnd());
     const auto restore = qScopeGuard([&printer, &fileName]() { printer.setOutputFileName(fileName); });
-    paintFitted(picture, printer, fileName);
+    paintOn(printer, fileName, paint);
     writeWholeFile(fileName, document.collected());
+}
+
+void printPicture(const PagePicture &picture, QPrinter &printer)
+{
+    printOnto(printer, [&picture, &printer](QPainter &painter) {
+        const QRectF page(QPointF(0, 0),
+                          QSizeF(printer.pageLayout().paintRectPixels(printer.resolution()).size()));
+        const QSizeF size(pictureSize(picture));
+        const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+        const QSizeF fitted = size * scale;
+        // A widget rendered straight onto a printer goes through a bitmap;
+        // played back from its SVG, it stays vectors and text.
+        // The renderer draws beyond the picture's edges what the SVG leaves for
+        // its viewer to cut off.
+        const QRectF target(QPointF((page.width() - fitted.width()) / 2, (page.height() - fitted.height()) / 2),
+                            fitted);
+        painter.setClipRect(target);
+        // Qt's renderer takes a font family list for one family's name.
+        QSvgRenderer vectors(svgAsAsked(picture));
+        vectors.render(&painter, target);
+    });
 }
 
 }

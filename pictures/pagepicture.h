@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -59,6 +60,14 @@ QByteArray picturePng(const PagePicture &picture);
 QByteArray pictureSvg(const PagePicture &picture);
 // One page of the picture's size, 96 logical pixels to the inch.
 QByteArray picturePdf(const PagePicture &picture);
+// Scaled into the target, through the painter's transformation, and cut
+// off at its edges: vectors and text on any device, a printer's included,
+// whose resolution must be the screen's (a recording's fonts are scaled
+// again on a device of another).
+void paintPictureInto(const PagePicture &picture, QPainter &painter, const QRectF &target);
+// Paints one document on the printer. A printer that cannot start is an
+// error; a print to a file writes it whole or not at all.
+void printOnto(QPrinter &printer, const std::function<void(QPainter &)> &paint);
 // Scaled to fit the printer's page, its proportions kept, centred. A
 // printer that cannot start (an output file that cannot be written) is an
 // error.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictureactions.h"
 
+#include "filewriting.h"
 #include "picturefile.h"
 #include "namedfiletypes.h"
 
@@ -14,6 +15,8 @@
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <functional>
 
 namespace pictures {
 
@@ -43,14 +46,22 @@ void copyPicture(const PagePicture &picture)
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
-std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
-                                             const SaveDialogPlace &opensAt, const QString &title)
+namespace {
+
+// The file a dialog's typed name and chosen filter give, and the writing of
+// it.
+struct SaveRoute
 {
-    const QString folder = !opensAt.folder.isEmpty() && QDir(opensAt.folder).exists() ? opensAt.folder : QDir::homePath();
-    const QString filter = filterOf(picture, opensAt.extension);
-    QFileDialog dialog(parent, title.isEmpty() ? QCoreApplication::translate("Pictures", "Enregistrer l'image") : title,
-                       folder,
-                       saveFilters(picture).join(QStringLiteral(";;")));
+    std::function<QString(const QString &typed, const QString &chosenFilter)> fileFor;
+    std::function<void(const QString &fileName)> write;
+};
+
+std::optional<SaveDialogPlace> saveThroughDialog(QWidget *parent, const QString &title, const QString &opensIn,
+                                                 const QStringList &filters, const QString &filter,
+                                                 const QString &offered, const SaveRoute &route)
+{
+    const QString folder = !opensIn.isEmpty() && QDir(opensIn).exists() ? opensIn : QDir::homePath();
+    QFileDialog dialog(parent, title, folder, filters.join(QStringLiteral(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog would ask about the name typed, before the extension is
     // added: the question is asked here, once, about the file written.
@@ -58,20 +69,50 @@ std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture 
     NamedFileTypes types;
     dialog.setIconProvider(&types);
     dialog.selectNameFilter(filter);
-    dialog.selectFile(picture.name + QLatin1Char('.') + extensionOf(picture, filter));
+    dialog.selectFile(offered);
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
         const QString typed = dialog.selectedFiles().constFirst();
-        const QString fileName = fileToWrite(typed, dialog.selectedNameFilter(), picture);
+        const QString fileName = route.fileFor(typed, dialog.selectedNameFilter());
         if (mayReplace(parent, dialog.windowTitle(), fileName)) {
-            savePicture(picture, fileName);
+            route.write(fileName);
             const QFileInfo saved(fileName);
             return SaveDialogPlace{saved.absolutePath(), saved.suffix().toLower()};
         }
         // Not to be replaced: back to the dialog, the name as typed.
         dialog.selectFile(typed);
     }
+}
+
+}
+
+std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
+                                             const SaveDialogPlace &opensAt, const QString &title)
+{
+    const QString filter = filterOf(picture, opensAt.extension);
+    const SaveRoute route{
+        [&picture](const QString &typed, const QString &chosen) { return fileToWrite(typed, chosen, picture); },
+        [&picture](const QString &fileName) { savePicture(picture, fileName); }};
+    return saveThroughDialog(parent,
+                             title.isEmpty() ? QCoreApplication::translate("Pictures", "Enregistrer l'image") : title,
+                             opensAt.folder, saveFilters(picture), filter,
+                             picture.name + QLatin1Char('.') + extensionOf(picture, filter), route);
+}
+
+std::optional<SaveDialogPlace> savePdfAs(QWidget *parent, const QString &title, const QString &name,
+                                         const QString &opensIn, const std::function<QByteArray()> &contents)
+{
+    const QString filter = QCoreApplication::translate("Pictures", "Document PDF (*.pdf)");
+    const SaveRoute route{[](const QString &typed, const QString &) {
+                              const QString fileName = withoutTrailingSlips(typed);
+                              refuseSpecialFile(fileName);
+                              return QFileInfo(fileName).suffix().toLower() == QLatin1String("pdf")
+                                  ? fileName
+                                  : fileName + QStringLiteral(".pdf");
+                          },
+                          [&contents](const QString &fileName) { writeWholeFile(fileName, contents()); }};
+    return saveThroughDialog(parent, title, opensIn, {filter}, filter, name + QStringLiteral(".pdf"), route);
 }
 
 void printPictureAs(QWidget *parent, const PagePicture &picture)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -32,6 +33,12 @@ struct SaveDialogPlace
 // dialog does nothing.
 std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture &picture,
                                              const SaveDialogPlace &opensAt = {}, const QString &title = {});
+
+// The same dialog and question for a PDF document, ".pdf" added to a name
+// without it, opened in the folder (the home folder when empty or gone);
+// the document is written whole or not at all.
+std::optional<SaveDialogPlace> savePdfAs(QWidget *parent, const QString &title, const QString &name,
+                                         const QString &opensIn, const std::function<QByteArray()> &contents);
 
 // Asks for a printer (or a PDF file) and prints the picture; a cancelled
 // dialog does nothing.

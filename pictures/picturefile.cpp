@@ -48,8 +48,8 @@ const FileFormat *formatNamed(const std::vector<FileFormat> &formats, const QStr
     return nullptr;
 }
 
-// Dots and spaces ending a name are a slip of the keyboard, not part of
-// the name the user meant; a name of nothing else is left as typed.
+}
+
 QString withoutTrailingSlips(const QString &fileName)
 {
     qsizetype end = fileName.size();
@@ -57,8 +57,6 @@ QString withoutTrailingSlips(const QString &fileName)
         --end;
     const bool nameLeft = end > 0 && fileName[end - 1] != QLatin1Char('/');
     return nameLeft ? fileName.left(end) : fileName;
-}
-
 }
 
 QStringList saveFilters(const PagePicture &picture)

@@ -16,6 +16,10 @@ QString filterOf(const PagePicture &picture, const QString &extension);
 // The extension of the type the filter offers; empty for none.
 QString extensionOf(const PagePicture &picture, const QString &filter);
 
+// Dots and spaces ending a name are a slip of the keyboard, not part of
+// the name the user meant; a name of nothing else is left as typed.
+QString withoutTrailingSlips(const QString &fileName);
+
 // The name the user typed, with the chosen filter's extension added when it
 // has none of the offered ones; dots and spaces ending it are dropped.
 QString withChosenExtension(const QString &typed, const QString &chosenFilter, const PagePicture &picture);

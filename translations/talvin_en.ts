@@ -386,6 +386,14 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Légende des images</source>
         <translation>Picture captions</translation>
     </message>
+    <message>
+        <source>Imprimer la fiche…</source>
+        <translation>Print the worksheet…</translation>
+    </message>
+    <message>
+        <source>Exporter la fiche en PDF…</source>
+        <translation>Export the worksheet as PDF…</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -503,6 +511,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Enregistrer les points…</source>
         <translation>Save the points…</translation>
+    </message>
+    <message>
+        <source>Exporter la fiche en PDF</source>
+        <translation>Export the worksheet as PDF</translation>
+    </message>
+    <message>
+        <source>Imprimer la fiche</source>
+        <translation>Print the worksheet</translation>
     </message>
 </context>
 <context>
@@ -735,6 +751,53 @@ Do you want to replace it?</translation>
     <message>
         <source>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</source>
         <translation>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetText</name>
+    <message>
+        <source>Réflexion</source>
+        <translation>Reflection</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <source>ordre %1</source>
+        <translation>order %1</translation>
+    </message>
+    <message>
+        <source>%1, tous les ordres</source>
+        <translation>%1, all orders</translation>
+    </message>
+    <message>
+        <source>%1 · α = %2° · %3 traits/mm · %4 · λ = %5 nm · %6</source>
+        <translation>%1 · α = %2° · %3 lines/mm · %4 · λ = %5 nm · %6</translation>
+    </message>
+    <message>
+        <source>Aucun rayon tracé : %1</source>
+        <translation>No ray drawn: %1</translation>
+    </message>
+    <message>
+        <source>Aucun rayon tracé.</source>
+        <translation>No ray drawn.</translation>
+    </message>
+    <message>
+        <source>Talvin — réseau de diffraction plan</source>
+        <translation>Talvin — plane diffraction grating</translation>
+    </message>
+    <message>
+        <source>Rayon</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>fiche-talvin</source>
+        <translation>talvin-worksheet</translation>
     </message>
 </context>
 <context>
