@@ -4,12 +4,9 @@
 #include "talvin1.h"
 
 #include "appsettings.h"
+#include "raypagecaption.h"
 
 #include "widgets/tapplication.h"
-#include "widgets/tcheckbox.h"
-#include "widgets/tedit.h"
-#include "widgets/tradiobutton.h"
-#include "widgets/tspinedit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,17 +14,7 @@
 CaptionParameters TForm1::captionParameters(CaptionParameters::Page page) const
 {
     // The chart reads the reflection tab's fields.
-    const RayPage &tab = page == CaptionParameters::Page::Transmission ? transmissionTab() : reflectionTab();
-    CaptionParameters parameters;
-    parameters.page = page;
-    parameters.incidence = tab.incidence->text();
-    for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
-        parameters.wavelengths[ray] = tab.wavelengths[ray]->text();
-    parameters.lineDensity = tab.lineDensity->text();
-    parameters.order = tab.order->value();
-    parameters.allOrders = tab.allOrders->isChecked();
-    parameters.quantity = tab.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
-    return parameters;
+    return captionParametersOf(page == CaptionParameters::Page::Transmission ? transmissionTab() : reflectionTab(), page);
 }
 
 QString TForm1::shownCaption(CaptionParameters::Page page) const

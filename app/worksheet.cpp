@@ -3,15 +3,14 @@
 
 #include "failuremessage.h"
 #include "raynames.h"
+#include "raypagecaption.h"
 #include "raypage.h"
 #include "rayworkingview.h"
 
 #include "diagrams/raydiagram.h"
-#include "widgets/tcheckbox.h"
 #include "widgets/tedit.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
-#include "widgets/tspinedit.h"
 
 #include <QCoreApplication>
 
@@ -56,15 +55,7 @@ QString whyNoRay(const diagrams::RayDiagram &diagram)
 
 QString parametersLine(const RayPage &tab)
 {
-    QStringList wavelengths;
-    for (const widgets::TEdit *field : tab.wavelengths)
-        wavelengths << field->text();
-    QString order = WorksheetText::tr("ordre %1").arg(tab.order->value());
-    if (tab.allOrders->isChecked())
-        order = WorksheetText::tr("%1, tous les ordres").arg(order);
-    return WorksheetText::tr("%1 · α = %2° · %3 traits/mm · %4 · λ = %5 nm · %6")
-        .arg(formName(tab), tab.incidence->text(), tab.lineDensity->text(), order,
-             wavelengths.join(QStringLiteral(", ")), quantityHeading(quantityShown(tab)));
+    return pictureCaption(captionParametersOf(tab, captionedPage(tab)));
 }
 
 std::vector<pictures::Worksheet::Row> rayRows(const RayPage &tab)

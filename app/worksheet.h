@@ -10,8 +10,8 @@
 
 class RayPage;
 
-// The parameters a ray page shows, as typed, in one line: "Réflexion ·
-// α = 30° · 1200 traits/mm · ordre 1 · λ = 450, 550, 700 nm · Déviation".
+// The parameters a ray page shows in one line, as its pictures' caption
+// words them.
 QString parametersLine(const RayPage &tab);
 
 // The page's rays as the worksheet's table lists them: the page's name, then

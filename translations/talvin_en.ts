@@ -764,18 +764,6 @@ Do you want to replace it?</translation>
         <translation>Transmission</translation>
     </message>
     <message>
-        <source>ordre %1</source>
-        <translation>order %1</translation>
-    </message>
-    <message>
-        <source>%1, tous les ordres</source>
-        <translation>%1, all orders</translation>
-    </message>
-    <message>
-        <source>%1 · α = %2° · %3 traits/mm · %4 · λ = %5 nm · %6</source>
-        <translation>%1 · α = %2° · %3 lines/mm · %4 · λ = %5 nm · %6</translation>
-    </message>
-    <message>
         <source>Aucun rayon tracé : %1</source>
         <translation>No ray drawn: %1</translation>
     </message>

@@ -445,7 +445,7 @@ void TestWorksheet::pageThatFails()
             QVERIFY2(pdf.text.contains(angle), qPrintable(angle));
     }
     if (unparsed)
-        QVERIFY(pdf.text.contains(QStringLiteral("λ = 450, abc, 700 nm")));
+        QVERIFY(pdf.text.contains(QStringLiteral("λ = 450, ?, 700 nm")));
 }
 
 // Refused by the file's own writing: one report naming the file, nothing
