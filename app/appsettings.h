@@ -3,9 +3,17 @@
 
 #include "pictures/pictureactions.h"
 
+#include <QStringList>
+
 // What the program remembers between runs: how the window is shown and
 // where pictures were saved, never anything of the calculation.
 int rememberedZoomPercent();
 void rememberZoomPercent(int percent);
 pictures::SaveDialogPlace rememberedSavePlace();
 void rememberSavePlace(const pictures::SaveDialogPlace &place);
+
+// The set-up files opened or saved last, the latest first, at most five:
+// where each is, not what it holds.
+QStringList recentSetups();
+void rememberRecentSetup(const QString &fileName);
+void forgetRecentSetup(const QString &fileName);

@@ -2,38 +2,18 @@
 #include "pictureactions.h"
 
 #include "picturefile.h"
-#include "namedfiletypes.h"
+#include "savedialog.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace pictures {
-
-namespace {
-
-// Asked of the file written, its extension added or its name cleaned, not
-// of the name typed; what is not a file is refused by the write itself.
-bool mayReplace(QWidget *parent, const QString &title, const QString &fileName)
-{
-    const QFileInfo existing(fileName);
-    if (!existing.isFile())
-        return true;
-    const QString question = QCoreApplication::translate("Pictures", "Le fichier '%1' existe déjà.\n"
-                                                                     "Voulez-vous le remplacer ?")
-                                 .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
-    return QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
-}
-
-}
 
 void copyPicture(const PagePicture &picture)
 {
@@ -48,30 +28,15 @@ std::optional<SaveDialogPlace> savePictureAs(QWidget *parent, const PagePicture 
 {
     const QString folder = !opensAt.folder.isEmpty() && QDir(opensAt.folder).exists() ? opensAt.folder : QDir::homePath();
     const QString filter = filterOf(picture, opensAt.extension);
-    QFileDialog dialog(parent, title.isEmpty() ? QCoreApplication::translate("Pictures", "Enregistrer l'image") : title,
-                       folder,
-                       saveFilters(picture).join(QStringLiteral(";;")));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // The dialog would ask about the name typed, before the extension is
-    // added: the question is asked here, once, about the file written.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    NamedFileTypes types;
-    dialog.setIconProvider(&types);
-    dialog.selectNameFilter(filter);
-    dialog.selectFile(picture.name + QLatin1Char('.') + extensionOf(picture, filter));
-    for (;;) {
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        const QString typed = dialog.selectedFiles().constFirst();
-        const QString fileName = fileToWrite(typed, dialog.selectedNameFilter(), picture);
-        if (mayReplace(parent, dialog.windowTitle(), fileName)) {
-            savePicture(picture, fileName);
-            const QFileInfo saved(fileName);
-            return SaveDialogPlace{saved.absolutePath(), saved.suffix().toLower()};
-        }
-        // Not to be replaced: back to the dialog, the name as typed.
-        dialog.selectFile(typed);
-    }
+    const std::optional<QString> written = saveThroughDialog(
+        parent, {title.isEmpty() ? QCoreApplication::translate("Pictures", "Enregistrer l'image") : title, folder,
+                 saveFilters(picture), filter, picture.name + QLatin1Char('.') + extensionOf(picture, filter),
+                 [&picture](const QString &typed, const QString &chosen) { return fileToWrite(typed, chosen, picture); },
+                 [&picture](const QString &fileName) { savePicture(picture, fileName); }});
+    if (!written)
+        return std::nullopt;
+    const QFileInfo saved(*written);
+    return SaveDialogPlace{saved.absolutePath(), saved.suffix().toLower()};
 }
 
 void printPictureAs(QWidget *parent, const PagePicture &picture)
