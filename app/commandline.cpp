@@ -64,7 +64,7 @@ struct TalvinOptions
     const QCommandLineOption exportTo{
         QStringLiteral("export"),
         QCoreApplication::translate("CommandLine",
-                                    "Écrit l'image de la page (.png, .svg, .pdf) ou les points du graphique (.csv)\n"
+                                    "Écrit l'image de la page (.png, .svg, .pdf) ou les points du graphique (.csv)"
                                     " dans ce fichier, sans ouvrir de fenêtre."),
         QCoreApplication::translate("CommandLine", "fichier")};
 

@@ -118,12 +118,13 @@ Setup TForm1::setup() const
 
 // In a user's order: each tab's fields typed first, so that every handler
 // computes the new values; then the choices both tabs share, made on the
-// reflection tab, then each tab's angle and Calc; the page shown last. A
-// handler only runs where its control changes, as a click on the checked
-// button runs none.
+// reflection tab, and each tab's angle; then each tab's Calc; the page
+// shown last. A handler only runs where its control changes, as a click on
+// the checked button runs none. What the way there meets (an order without
+// a ray at the old density) is not the set-up's: the Calcs, which compute
+// the pages as they end, report, the first failure once both have run.
 void TForm1::openSetup(const Setup &setup)
 {
-    std::vector<std::function<void()>> steps;
     for (std::size_t i = 0; i < m_rayPages.size(); ++i) {
         RayPage &tab = *m_rayPages[i];
         // A spin writes its position into its field when first shown: the
@@ -135,19 +136,28 @@ void TForm1::openSetup(const Setup &setup)
         tab.lineDensity->assignText(values.lineDensity);
     }
     RayPage &reflection = *m_rayPages[0];
-    steps.push_back([&reflection, &setup]() {
-        (setup.quantity == optics::Quantity::Deviation ? reflection.deviation : reflection.diffraction)
-            ->assignChecked(true);
-    });
-    steps.push_back([&reflection, &setup]() { reflection.order->assignValue(setup.order); });
-    steps.push_back([&reflection, &setup]() { reflection.allOrders->assignChecked(setup.allOrders); });
+    std::vector<std::function<void()>> settle{
+        [&reflection, &setup]() {
+            (setup.quantity == optics::Quantity::Deviation ? reflection.deviation : reflection.diffraction)
+                ->assignChecked(true);
+        },
+        [&reflection, &setup]() { reflection.order->assignValue(setup.order); },
+        [&reflection, &setup]() { reflection.allOrders->assignChecked(setup.allOrders); },
+    };
+    std::vector<std::function<void()>> calcs;
     for (std::size_t i = 0; i < m_rayPages.size(); ++i) {
         RayPage &tab = *m_rayPages[i];
-        steps.push_back([&tab, &setup, i]() { tab.incidence->assignText(setup.tabs[i].incidence); });
-        steps.push_back([&tab]() { tab.onCalc(); });
+        settle.push_back([&tab, &setup, i]() { tab.incidence->assignText(setup.tabs[i].incidence); });
+        calcs.push_back([&tab]() { tab.onCalc(); });
     }
-    steps.push_back([this, &setup]() { PageControl1->setActivePage(m_pages.at(std::size_t(setup.page)).sheet); });
-    chart::redrawEach(steps);
+    for (const std::function<void()> &step : settle) {
+        try {
+            step();
+        } catch (const std::exception &) {
+        }
+    }
+    PageControl1->setActivePage(m_pages.at(std::size_t(setup.page)).sheet);
+    chart::redrawEach(calcs);
 }
 
 void TForm1::exportPage(const QString &fileName) const
