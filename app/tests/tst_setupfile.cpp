@@ -212,12 +212,14 @@ void TestSetupFile::openingShowsWhatTypingShows_data()
     lesson.order = -2;
     lesson.quantity = optics::Quantity::DiffractionAngle;
     lesson.page = SetupPage::Transmission;
-    QTest::newRow("45 degrees, 600 lines, order -2, angle, transmission") << lesson << false;
+    // Its red ray leaves no reflection grating.
+    QTest::newRow("45 degrees, 600 lines, order -2, angle, transmission") << lesson << true;
     Setup each = lesson;
     each.tabs[1].incidence = QStringLiteral("20");
+    each.order = 2;
     each.allOrders = true;
     each.page = SetupPage::Chart;
-    QTest::newRow("each tab its angle, all orders, the chart") << each << false;
+    QTest::newRow("each tab its angle, order 2, all orders, the chart") << each << false;
     QTest::newRow("a wavelength of letters") << withFields(defaults, QStringLiteral("abc"), QStringLiteral("1200"))
                                              << true;
     QTest::newRow("an empty line density") << withFields(lesson, QStringLiteral("550"), QString()) << true;
