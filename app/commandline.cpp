@@ -4,6 +4,8 @@
 #include "qtarguments.h"
 #include "setupfile.h"
 
+#include "widgets/tapplication.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -272,7 +274,7 @@ std::optional<QString> readStart(const TalvinOptions &options, StartSetup &start
             start.bytes = readSetupBytes(start.file);
             setupFromBytes(start.file, start.bytes, Setup{});
         } catch (const SetupFileError &error) {
-            return QString::fromStdString(error.what());
+            return widgets::TApplication::reportText(QString::fromStdString(error.what()));
         }
     }
     if (parser.isSet(options.alpha)) {

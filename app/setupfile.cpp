@@ -16,14 +16,9 @@
 
 namespace {
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("SetupFile", source);
-}
-
 [[noreturn]] void refuse(const QString &fileName, const QString &fault)
 {
-    throw SetupFileError(text("Impossible d'ouvrir la configuration '%1' : %2")
+    throw SetupFileError(QCoreApplication::translate("SetupFile", "Impossible d'ouvrir la configuration '%1' : %2")
                              .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), fault));
 }
 
@@ -34,7 +29,7 @@ QString text(const char *source)
 
 QString tooLong()
 {
-    return text("il fait plus de %1 Kio, ce n'est pas une configuration").arg(largestSetupFile / 1024);
+    return QCoreApplication::translate("SetupFile", "il fait plus de %1 Kio, ce n'est pas une configuration").arg(largestSetupFile / 1024);
 }
 
 // Closes the descriptor however the reading ends.
@@ -58,7 +53,7 @@ private:
 
 QString setupFilter()
 {
-    return text("Configuration de Talvin (*.%1)").arg(QLatin1String(setupExtension));
+    return QCoreApplication::translate("SetupFile", "Configuration de Talvin (*.%1)").arg(QLatin1String(setupExtension));
 }
 
 QByteArray readSetupBytes(const QString &fileName)
@@ -76,7 +71,7 @@ QByteArray readSetupBytes(const QString &fileName)
     if (S_ISDIR(found.st_mode))
         refuseWithError(fileName, EISDIR);
     if (!S_ISREG(found.st_mode))
-        refuse(fileName, text("ce n'est pas un fichier ordinaire"));
+        refuse(fileName, QCoreApplication::translate("SetupFile", "ce n'est pas un fichier ordinaire"));
     if (found.st_size > largestSetupFile)
         refuse(fileName, tooLong());
     // One byte more than a set-up may hold tells a file that grew since.

@@ -20,11 +20,6 @@ const QString versionKey = QStringLiteral("version");
 constexpr qsizetype shownLength = 40;
 constexpr std::array tabNames{"reflection", "transmission"};
 
-QString text(const char *source)
-{
-    return QCoreApplication::translate("SetupFile", source);
-}
-
 bool isEscaped(char16_t character)
 {
     return character < 0x20 || character == 0x7f;
@@ -89,7 +84,7 @@ std::variant<QString, QString> unescaped(const QString &written)
             }
         }
         return std::variant<QString, QString>(std::in_place_index<1>,
-                                              text("« %1 » n'est pas un échappement connu (\\\\ ou \\xHH de 00 à 7F)")
+                                              QCoreApplication::translate("SetupFile", "« %1 » n'est pas un échappement connu (\\\\ ou \\xHH de 00 à 7F)")
                                                   .arg(written.mid(i, 4)));
     }
     return std::variant<QString, QString>(std::in_place_index<0>, value);
@@ -109,7 +104,7 @@ std::optional<std::int32_t> wholeNumber(const QString &value, std::int32_t lowes
 
 QString rangeFault(const QString &value, std::int32_t lowest, std::int32_t highest)
 {
-    return text("un nombre entier de %1 à %2 est attendu, non « %3 »")
+    return QCoreApplication::translate("SetupFile", "un nombre entier de %1 à %2 est attendu, non « %3 »")
         .arg(QString::number(lowest), QString::number(highest), shown(value));
 }
 
@@ -143,7 +138,7 @@ KeyRow choiceRow(const char *name, T Setup::*member, std::vector<std::pair<QStri
                     }
                     words << word;
                 }
-                return text("l'une des valeurs %1 est attendue, non « %2 »")
+                return QCoreApplication::translate("SetupFile", "l'une des valeurs %1 est attendue, non « %2 »")
                     .arg(words.join(QStringLiteral(", ")), shown(given));
             }};
 }
@@ -226,7 +221,7 @@ struct Entry
 
 QString atLine(int line, const QString &fault)
 {
-    return text("ligne %1 : %2").arg(QString::number(line), fault);
+    return QCoreApplication::translate("SetupFile", "ligne %1 : %2").arg(QString::number(line), fault);
 }
 
 // The text as lines, or why it is not text: a NUL or another control
@@ -237,12 +232,12 @@ std::variant<QStringList, QString> textLines(QByteArray bytes)
         bytes.remove(0, 3);
     for (const char byte : bytes) {
         if (isEscaped(char16_t(uchar(byte))) && byte != '\n' && byte != '\r' && byte != '\t')
-            return std::variant<QStringList, QString>(std::in_place_index<1>, text("ce n'est pas un fichier texte"));
+            return std::variant<QStringList, QString>(std::in_place_index<1>, QCoreApplication::translate("SetupFile", "ce n'est pas un fichier texte"));
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(bytes);
     if (decoder.hasError())
-        return std::variant<QStringList, QString>(std::in_place_index<1>, text("ce n'est pas du texte en UTF-8"));
+        return std::variant<QStringList, QString>(std::in_place_index<1>, QCoreApplication::translate("SetupFile", "ce n'est pas du texte en UTF-8"));
     QStringList lines = decoded.split(u'\n');
     for (QString &line : lines) {
         if (line.endsWith(u'\r'))
@@ -261,7 +256,7 @@ std::variant<std::vector<Entry>, QString> groupEntries(const QStringList &lines)
     std::optional<QString> group;
     bool opened = false;
     const Result notASetup(std::in_place_index<1>,
-                           text("ce n'est pas une configuration de Talvin : le fichier ne commence pas par [Talvin]"));
+                           QCoreApplication::translate("SetupFile", "ce n'est pas une configuration de Talvin : le fichier ne commence pas par [Talvin]"));
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int line = int(index) + 1;
         const QString trimmed = blanksDropped(lines[index]);
@@ -280,11 +275,11 @@ std::variant<std::vector<Entry>, QString> groupEntries(const QStringList &lines)
         const QString key = blanksDropped(trimmed.left(equals));
         if (equals < 0 || key.isEmpty())
             return Result(std::in_place_index<1>,
-                          atLine(line, text("ni un groupe « [nom] », ni une ligne « clé=valeur »")));
+                          atLine(line, QCoreApplication::translate("SetupFile", "ni un groupe « [nom] », ni une ligne « clé=valeur »")));
         if (*group != groupName)
             continue;
         if (const auto before = seen.constFind(key); before != seen.constEnd())
-            return Result(std::in_place_index<1>, atLine(line, text("la clé « %1 » est déjà donnée ligne %2")
+            return Result(std::in_place_index<1>, atLine(line, QCoreApplication::translate("SetupFile", "la clé « %1 » est déjà donnée ligne %2")
                                                                    .arg(shown(key), QString::number(*before))));
         seen.insert(key, line);
         entries.push_back({line, key, blanksDropped(trimmed.mid(equals + 1))});
@@ -299,13 +294,13 @@ std::optional<QString> versionFault(const std::vector<Entry> &entries)
     const auto found = std::find_if(entries.begin(), entries.end(),
                                     [](const Entry &entry) { return entry.key == versionKey; });
     if (found == entries.end())
-        return text("la clé « version » manque");
+        return QCoreApplication::translate("SetupFile", "la clé « version » manque");
     const std::int32_t highest = std::numeric_limits<std::int32_t>::max();
     const auto version = wholeNumber(found->value, 1, highest);
     if (!version)
-        return atLine(found->line, text("%1 : %2").arg(versionKey, rangeFault(found->value, 1, highest)));
+        return atLine(found->line, QCoreApplication::translate("SetupFile", "%1 : %2").arg(versionKey, rangeFault(found->value, 1, highest)));
     if (*version > setupVersion)
-        return atLine(found->line, text("version %1, plus récente que la version %2 que ce Talvin lit")
+        return atLine(found->line, QCoreApplication::translate("SetupFile", "version %1, plus récente que la version %2 que ce Talvin lit")
                                        .arg(QString::number(*version), QString::number(setupVersion)));
     return std::nullopt;
 }
@@ -348,7 +343,7 @@ std::optional<QString> setSetupKey(Setup &setup, const QString &key, const QStri
         if (row.name == key)
             return row.read(setup, value);
     }
-    return text("la clé « %1 » est inconnue").arg(shown(key));
+    return QCoreApplication::translate("SetupFile", "la clé « %1 » est inconnue").arg(shown(key));
 }
 
 std::variant<Setup, QString> readSetup(const QByteArray &bytes, const Setup &base)
@@ -369,7 +364,7 @@ std::variant<Setup, QString> readSetup(const QByteArray &bytes, const Setup &bas
         if (row == keys().end())
             continue;
         if (const auto fault = row->read(setup, entry.value))
-            return Result(std::in_place_index<1>, atLine(entry.line, text("%1 : %2").arg(entry.key, *fault)));
+            return Result(std::in_place_index<1>, atLine(entry.line, QCoreApplication::translate("SetupFile", "%1 : %2").arg(entry.key, *fault)));
     }
     return Result(std::in_place_index<0>, setup);
 }
