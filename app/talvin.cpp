@@ -41,6 +41,8 @@ int main(int argc, char *argv[])
     // stands over it.
     if (!start.isEmpty())
         application.runReported([&]() { window.openSetup(startingSetup(start, window.startingValues())); });
+    if (!start.file.isEmpty())
+        rememberRecentSetup(start.file);
     const int status = QApplication::exec();
     // A zoom lowered to fit this screen is not the one the user chose.
     if (window.Zoom->isChosen())

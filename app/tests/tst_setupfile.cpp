@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
+#include <cstring>
 #include <sys/stat.h>
 
 using namespace widgets;
@@ -165,6 +166,8 @@ private Q_SLOTS:
     void openedTabNeverShownKeepsItsAngle();
     void badFileIsRefusedAndChangesNothing_data();
     void badFileIsRefusedAndChangesNothing();
+    void notAFileToReadIsRefused_data();
+    void notAFileToReadIsRefused();
     void savedFileReadsBack();
     void recentSetupsMenu();
     void defaultsGoBackToTheStart();
@@ -314,6 +317,34 @@ void TestSetupFile::badFileIsRefusedAndChangesNothing()
     QVERIFY(form->setup() == before);
     QVERIFY(shownOf(*form) == shown);
     QVERIFY(::recentSetups().isEmpty());
+}
+
+void TestSetupFile::notAFileToReadIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("a folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    // Opened without waiting for a writer, then refused.
+    QTest::newRow("a FIFO") << "fifo" << "ce n'est pas un fichier ordinaire";
+}
+
+void TestSetupFile::notAFileToReadIsRefused()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, fault);
+    const QString file = path(QStringLiteral("lesson.talvin"));
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(file));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    try {
+        readSetupFile(file, Setup{});
+        QFAIL("read");
+    } catch (const SetupFileError &error) {
+        QCOMPARE(QString::fromStdString(error.what()),
+                 QStringLiteral("Impossible d'ouvrir la configuration '%1' : %2").arg(file, fault));
+    }
 }
 
 void TestSetupFile::savedFileReadsBack()
