@@ -274,7 +274,8 @@ std::optional<QString> readStart(const TalvinOptions &options, StartSetup &start
             start.bytes = readSetupBytes(start.file);
             setupFromBytes(start.file, start.bytes, Setup{});
         } catch (const SetupFileError &error) {
-            return widgets::TApplication::reportText(QString::fromStdString(error.what()));
+            return widgets::TApplication::reportText(
+                SetupFileError::message(shownArgument(error.fileName()), error.fault()));
         }
     }
     if (parser.isSet(options.alpha)) {

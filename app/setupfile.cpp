@@ -18,8 +18,7 @@ namespace {
 
 [[noreturn]] void refuse(const QString &fileName, const QString &fault)
 {
-    throw SetupFileError(QCoreApplication::translate("SetupFile", "Impossible d'ouvrir la configuration '%1' : %2")
-                             .arg(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), fault));
+    throw SetupFileError(QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath()), fault);
 }
 
 [[noreturn]] void refuseWithError(const QString &fileName, int error)
@@ -49,6 +48,19 @@ private:
     int m_descriptor;
 };
 
+}
+
+SetupFileError::SetupFileError(const QString &fileName, const QString &fault)
+    : std::runtime_error(message(fileName, fault).toStdString())
+    , m_fileName(fileName)
+    , m_fault(fault)
+{
+}
+
+QString SetupFileError::message(const QString &shownFile, const QString &fault)
+{
+    return QCoreApplication::translate("SetupFile", "Impossible d'ouvrir la configuration '%1' : %2")
+        .arg(shownFile, fault);
 }
 
 QString setupFilter()

@@ -13,10 +13,17 @@
 class SetupFileError : public std::runtime_error
 {
 public:
-    explicit SetupFileError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    SetupFileError(const QString &fileName, const QString &fault);
+
+    // The message for a file's name as shown: a terminal is given it cut and
+    // its control characters escaped.
+    static QString message(const QString &shownFile, const QString &fault);
+    QString fileName() const { return m_fileName; }
+    QString fault() const { return m_fault; }
+
+private:
+    QString m_fileName;
+    QString m_fault;
 };
 
 // The file's bytes, once they can be a set-up: a regular file (a pipe

@@ -351,12 +351,15 @@ void TestSetupFile::savedFileReadsBack()
 {
     const auto form = buildForm();
     form->show();
+    ReportSpy spy;
     form->PageControl1->setActivePage(form->TabSheet3);
     type(form->lambv2, QStringLiteral("a\nb") + QChar(0));
+    // No ray in this order: reported as it is chosen.
     form->ordre->setValue(-4);
+    QCOMPARE(spy.messages().size(), 1);
+    spy.clear();
     const QString file = path(QStringLiteral("lesson.talvin"));
     writeFile(file, "the old lesson\n");
-    ReportSpy spy;
     {
         // Typed without its extension; the question is asked of the file
         // written.
