@@ -28,7 +28,8 @@ namespace {
 
 QString tooLong()
 {
-    return QCoreApplication::translate("SetupFile", "il fait plus de %1 Kio, ce n'est pas une configuration").arg(largestSetupFile / 1024);
+    return QCoreApplication::translate("SetupFile", "il fait plus de %1 Kio, ce n'est pas une configuration")
+        .arg(largestSetupFile / 1024);
 }
 
 // Closes the descriptor however the reading ends.
@@ -65,7 +66,8 @@ QString SetupFileError::message(const QString &shownFile, const QString &fault)
 
 QString setupFilter()
 {
-    return QCoreApplication::translate("SetupFile", "Configuration de Talvin (*.%1)").arg(QLatin1String(setupExtension));
+    return QCoreApplication::translate("SetupFile", "Configuration de Talvin (*.%1)")
+        .arg(QLatin1String(setupExtension));
 }
 
 QByteArray readSetupBytes(const QString &fileName)
@@ -77,7 +79,9 @@ QByteArray readSetupBytes(const QString &fileName)
     if (descriptor < 0)
         refuseWithError(fileName, errno);
     const OpenFile file(descriptor);
-    struct stat found {};
+    struct stat found
+    {
+    };
     if (::fstat(descriptor, &found) != 0)
         refuseWithError(fileName, errno);
     if (S_ISDIR(found.st_mode))

@@ -8,6 +8,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -34,7 +36,7 @@ QString escaped(const QString &value)
         if (character == u'\\')
             written += QStringLiteral("\\\\");
         else if (isEscaped(character) || endSpace)
-            written += QStringLiteral("\\x") + QStringLiteral("%1").arg(uint(character), 2, 16, QLatin1Char('0')).toUpper();
+            written += QStringLiteral("\\x") + QString::number(uint(character), 16).rightJustified(2, u'0').toUpper();
         else
             written += value[i];
     }
@@ -61,7 +63,14 @@ int hexDigit(QChar character)
     return -1;
 }
 
-std::variant<QString, QString> unescaped(const QString &written)
+// A field's text as the file writes it, or why it cannot be one.
+struct Unescaped
+{
+    QString value;
+    std::optional<QString> fault;
+};
+
+Unescaped unescaped(const QString &written)
 {
     QString value;
     for (qsizetype i = 0; i < written.size(); ++i) {
@@ -83,11 +92,12 @@ std::variant<QString, QString> unescaped(const QString &written)
                 continue;
             }
         }
-        return std::variant<QString, QString>(std::in_place_index<1>,
-                                              QCoreApplication::translate("SetupFile", "« %1 » n'est pas un échappement connu (\\\\ ou \\xHH de 00 à 7F)")
-                                                  .arg(written.mid(i, 4)));
+        return {
+            {},
+            QCoreApplication::translate("SetupFile", "« %1 » n'est pas un échappement connu (\\\\ ou \\xHH de 00 à 7F)")
+                .arg(written.mid(i, 4))};
     }
-    return std::variant<QString, QString>(std::in_place_index<0>, value);
+    return {value, std::nullopt};
 }
 
 std::optional<std::int32_t> wholeNumber(const QString &value, std::int32_t lowest, std::int32_t highest)
@@ -118,8 +128,7 @@ struct KeyRow
     std::function<std::optional<QString>(Setup &, const QString &)> read;
 };
 
-template<typename T>
-KeyRow choiceRow(const char *name, T Setup::*member, std::vector<std::pair<QString, T>> choices)
+template <typename T> KeyRow choiceRow(const char *name, T Setup::*member, std::vector<std::pair<QString, T>> choices)
 {
     return {QLatin1String(name),
             [member, choices](const Setup &setup) {
@@ -151,11 +160,10 @@ KeyRow textRow(const QString &name, std::function<QString &(Setup &)> field)
                 return escaped(field(read));
             },
             [field](Setup &setup, const QString &written) -> std::optional<QString> {
-                auto value = unescaped(written);
-                if (value.index() == 1)
-                    return std::get<1>(value);
-                field(setup) = std::get<0>(value);
-                return std::nullopt;
+                Unescaped read = unescaped(written);
+                if (!read.fault)
+                    field(setup) = read.value;
+                return read.fault;
             }};
 }
 
@@ -182,11 +190,11 @@ std::vector<KeyRow> keyTable()
                         {{QStringLiteral("false"), false}, {QStringLiteral("true"), true}}),
     };
     for (std::size_t tab = 0; tab < tabNames.size(); ++tab) {
-        rows.push_back(textRow(incidenceKey(tab), [tab](Setup &setup) -> QString & { return setup.tabs[tab].incidence; }));
+        rows.push_back(
+            textRow(incidenceKey(tab), [tab](Setup &setup) -> QString & { return setup.tabs[tab].incidence; }));
         for (std::size_t ray = 0; ray < optics::rayCount; ++ray)
-            rows.push_back(textRow(wavelengthKey(tab, ray), [tab, ray](Setup &setup) -> QString & {
-                return setup.tabs[tab].wavelengths[ray];
-            }));
+            rows.push_back(textRow(wavelengthKey(tab, ray),
+                                   [tab, ray](Setup &setup) -> QString & { return setup.tabs[tab].wavelengths[ray]; }));
         rows.push_back(
             textRow(lineDensityKey(tab), [tab](Setup &setup) -> QString & { return setup.tabs[tab].lineDensity; }));
     }
@@ -232,12 +240,14 @@ std::variant<QStringList, QString> textLines(QByteArray bytes)
         bytes.remove(0, 3);
     for (const char byte : bytes) {
         if (isEscaped(char16_t(uchar(byte))) && byte != '\n' && byte != '\r' && byte != '\t')
-            return std::variant<QStringList, QString>(std::in_place_index<1>, QCoreApplication::translate("SetupFile", "ce n'est pas un fichier texte"));
+            return std::variant<QStringList, QString>(
+                std::in_place_index<1>, QCoreApplication::translate("SetupFile", "ce n'est pas un fichier texte"));
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(bytes);
     if (decoder.hasError())
-        return std::variant<QStringList, QString>(std::in_place_index<1>, QCoreApplication::translate("SetupFile", "ce n'est pas du texte en UTF-8"));
+        return std::variant<QStringList, QString>(
+            std::in_place_index<1>, QCoreApplication::translate("SetupFile", "ce n'est pas du texte en UTF-8"));
     QStringList lines = decoded.split(u'\n');
     for (QString &line : lines) {
         if (line.endsWith(u'\r'))
@@ -255,8 +265,10 @@ std::variant<std::vector<Entry>, QString> groupEntries(const QStringList &lines)
     QHash<QString, int> seen;
     std::optional<QString> group;
     bool opened = false;
-    const Result notASetup(std::in_place_index<1>,
-                           QCoreApplication::translate("SetupFile", "ce n'est pas une configuration de Talvin : le fichier ne commence pas par [Talvin]"));
+    const Result notASetup(
+        std::in_place_index<1>,
+        QCoreApplication::translate(
+            "SetupFile", "ce n'est pas une configuration de Talvin : le fichier ne commence pas par [Talvin]"));
     for (qsizetype index = 0; index < lines.size(); ++index) {
         const int line = int(index) + 1;
         const QString trimmed = blanksDropped(lines[index]);
@@ -275,12 +287,15 @@ std::variant<std::vector<Entry>, QString> groupEntries(const QStringList &lines)
         const QString key = blanksDropped(trimmed.left(equals));
         if (equals < 0 || key.isEmpty())
             return Result(std::in_place_index<1>,
-                          atLine(line, QCoreApplication::translate("SetupFile", "ni un groupe « [nom] », ni une ligne « clé=valeur »")));
+                          atLine(line, QCoreApplication::translate(
+                                           "SetupFile", "ni un groupe « [nom] », ni une ligne « clé=valeur »")));
         if (*group != groupName)
             continue;
         if (const auto before = seen.constFind(key); before != seen.constEnd())
-            return Result(std::in_place_index<1>, atLine(line, QCoreApplication::translate("SetupFile", "la clé « %1 » est déjà donnée ligne %2")
-                                                                   .arg(shown(key), QString::number(*before))));
+            return Result(
+                std::in_place_index<1>,
+                atLine(line, QCoreApplication::translate("SetupFile", "la clé « %1 » est déjà donnée ligne %2")
+                                 .arg(shown(key), QString::number(*before))));
         seen.insert(key, line);
         entries.push_back({line, key, blanksDropped(trimmed.mid(equals + 1))});
     }
@@ -291,16 +306,19 @@ std::variant<std::vector<Entry>, QString> groupEntries(const QStringList &lines)
 
 std::optional<QString> versionFault(const std::vector<Entry> &entries)
 {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [](const Entry &entry) { return entry.key == versionKey; });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [](const Entry &entry) { return entry.key == versionKey; });
     if (found == entries.end())
         return QCoreApplication::translate("SetupFile", "la clé « version » manque");
     const std::int32_t highest = std::numeric_limits<std::int32_t>::max();
     const auto version = wholeNumber(found->value, 1, highest);
     if (!version)
-        return atLine(found->line, QCoreApplication::translate("SetupFile", "%1 : %2").arg(versionKey, rangeFault(found->value, 1, highest)));
+        return atLine(
+            found->line,
+            QCoreApplication::translate("SetupFile", "%1 : %2").arg(versionKey, rangeFault(found->value, 1, highest)));
     if (*version > setupVersion)
-        return atLine(found->line, QCoreApplication::translate("SetupFile", "version %1, plus récente que la version %2 que ce Talvin lit")
+        return atLine(found->line, QCoreApplication::translate(
+                                       "SetupFile", "version %1, plus récente que la version %2 que ce Talvin lit")
                                        .arg(QString::number(*version), QString::number(setupVersion)));
     return std::nullopt;
 }
@@ -364,7 +382,9 @@ std::variant<Setup, QString> readSetup(const QByteArray &bytes, const Setup &bas
         if (row == keys().end())
             continue;
         if (const auto fault = row->read(setup, entry.value))
-            return Result(std::in_place_index<1>, atLine(entry.line, QCoreApplication::translate("SetupFile", "%1 : %2").arg(entry.key, *fault)));
+            return Result(
+                std::in_place_index<1>,
+                atLine(entry.line, QCoreApplication::translate("SetupFile", "%1 : %2").arg(entry.key, *fault)));
     }
     return Result(std::in_place_index<0>, setup);
 }

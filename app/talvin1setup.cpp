@@ -7,11 +7,11 @@
 #include "setupfile.h"
 
 #include "chart/redraweach.h"
+#include "pictures/filewriting.h"
 #include "pictures/namedfiletypes.h"
 #include "pictures/pagepicture.h"
 #include "pictures/picturefile.h"
 #include "pictures/savedialog.h"
-#include "pictures/filewriting.h"
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
@@ -106,7 +106,8 @@ Setup TForm1::setup() const
         read.tabs[i].lineDensity = tab.lineDensity->text();
     }
     const RayPage &reflection = reflectionTab();
-    read.quantity = reflection.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
+    read.quantity =
+        reflection.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
     read.order = reflection.order->value();
     read.allOrders = reflection.allOrders->isChecked();
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
@@ -194,9 +195,11 @@ void TForm1::onsavesetup(QObject *)
 {
     const Setup saved = setup();
     const auto written = pictures::saveThroughDialog(
-        this, {setupText(QT_TRANSLATE_NOOP("SetupMenu", "Enregistrer la configuration")), setupFolder(),
-               {setupFilter()}, setupFilter(), setupText(QT_TRANSLATE_NOOP("SetupMenu", "configuration")) + u'.'
-                   + QLatin1String(setupExtension),
+        this, {setupText(QT_TRANSLATE_NOOP("SetupMenu", "Enregistrer la configuration")),
+               setupFolder(),
+               {setupFilter()},
+               setupFilter(),
+               setupText(QT_TRANSLATE_NOOP("SetupMenu", "configuration")) + u'.' + QLatin1String(setupExtension),
                [](const QString &typed, const QString &) {
                    pictures::refuseSpecialFile(typed);
                    return withSetupExtension(typed);
@@ -219,10 +222,11 @@ void TForm1::onopenrecent(const QString &fileName)
 {
     if (!QFileInfo::exists(fileName)) {
         forgetRecentSetup(fileName);
-        throw std::runtime_error(setupText(QT_TRANSLATE_NOOP("SetupMenu", "La configuration '%1' n'existe plus : "
-                                                                          "elle est retirée des configurations récentes"))
-                                     .arg(QDir::toNativeSeparators(fileName))
-                                     .toStdString());
+        throw std::runtime_error(
+            setupText(QT_TRANSLATE_NOOP("SetupMenu", "La configuration '%1' n'existe plus : "
+                                                     "elle est retirée des configurations récentes"))
+                .arg(QDir::toNativeSeparators(fileName))
+                .toStdString());
     }
     openSetupFile(fileName);
 }

@@ -24,7 +24,7 @@ bool mayReplace(QWidget *parent, const QString &title, const QString &fileName)
                                                                      "Voulez-vous le remplacer ?")
                                  .arg(QDir::toNativeSeparators(existing.absoluteFilePath()));
     return QMessageBox::warning(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        == QMessageBox::Yes;
+           == QMessageBox::Yes;
 }
 
 }

@@ -108,7 +108,6 @@ private:
 
 }
 
-
 class TestExportCommand : public QObject
 {
     Q_OBJECT
@@ -142,9 +141,9 @@ void TestExportCommand::writesThePageWithoutADisplay_data()
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("starts");
     QTest::newRow("SVG of the file's page") << "out.svg" << QStringList{} << QByteArray("<?xml");
-    QTest::newRow("SVG, a page option over the file") << "reflection.svg"
-                                                     << QStringList{QStringLiteral("--page"), QStringLiteral("reflection")}
-                                                     << QByteArray("<?xml");
+    QTest::newRow("SVG, a page option over the file")
+        << "reflection.svg" << QStringList{QStringLiteral("--page"), QStringLiteral("reflection")}
+        << QByteArray("<?xml");
     QTest::newRow("PNG") << "out.png" << QStringList{} << QByteArray("\x89PNG");
     QTest::newRow("PDF") << "out.pdf" << QStringList{} << QByteArray("%PDF");
     QTest::newRow("the chart's points") << "points.csv" << QStringList{} << QByteArray();
@@ -205,8 +204,7 @@ void TestExportCommand::fullDiskLeavesNothing()
         // Filled, all but a few bytes.
         QFile filler(folder + QStringLiteral("/filler"));
         QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        while (filler.write(QByteArray(1024, 'f')) == 1024) {
-        }
+        while (filler.write(QByteArray(1024, 'f')) == 1024) { }
     } else {
         QVERIFY(QDir().mkpath(folder));
     }
@@ -218,8 +216,8 @@ void TestExportCommand::fullDiskLeavesNothing()
         QCOMPARE(file.write(old), old.size());
     }
     const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    const Run run = runTalvin({QStringLiteral("--export"), written, m_lesson}, m_runtime.path(),
-                              tmpfs ? RLIM_INFINITY : 4096);
+    const Run run =
+        runTalvin({QStringLiteral("--export"), written, m_lesson}, m_runtime.path(), tmpfs ? RLIM_INFINITY : 4096);
     QCOMPARE(run.code, 1);
     QCOMPARE(run.error.count(u'\n'), 1);
     QVERIFY2(run.error.startsWith(QStringLiteral("Impossible d'enregistrer le fichier '%1' : ").arg(written)),

@@ -65,11 +65,9 @@ Shown shownOf(const TForm1 &form)
     for (const RayPage &tab : {std::cref(form.reflectionTab()), std::cref(form.transmissionTab())}) {
         // An empty label shows nothing, wherever an earlier diagram left it.
         for (const TLabel *label : tab.rayLabels)
-            shown.labels << (label->caption().isEmpty() ? QString()
-                                                        : QStringLiteral("%1@%2,%3")
-                                                              .arg(label->caption())
-                                                              .arg(label->x())
-                                                              .arg(label->y()));
+            shown.labels << (label->caption().isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("%1@%2,%3").arg(label->caption()).arg(label->x()).arg(label->y()));
         shown.labels << tab.incidentLabel->caption();
         for (const TEdit *field : tab.fields())
             shown.fields << field->text();
@@ -223,8 +221,8 @@ void TestSetupFile::openingShowsWhatTypingShows_data()
     each.allOrders = true;
     each.page = SetupPage::Chart;
     QTest::newRow("each tab its angle, order 2, all orders, the chart") << each << false;
-    QTest::newRow("a wavelength of letters") << withFields(defaults, QStringLiteral("abc"), QStringLiteral("1200"))
-                                             << true;
+    QTest::newRow("a wavelength of letters")
+        << withFields(defaults, QStringLiteral("abc"), QStringLiteral("1200")) << true;
     QTest::newRow("an empty line density") << withFields(lesson, QStringLiteral("550"), QString()) << true;
     Setup noRay = defaults;
     noRay.order = 3;
@@ -287,12 +285,13 @@ void TestSetupFile::badFileIsRefusedAndChangesNothing_data()
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "ce n'est pas un fichier texte";
     QTest::newRow("truncated") << QByteArray("[Talv") << "ne commence pas par [Talvin]";
     QTest::newRow("a key with a wrong type") << header + "reflection.alpha=60\nallOrders=1\n"
-                                              << "ligne 4 : allOrders : l'une des valeurs false, true";
-    QTest::newRow("a version from the future") << QByteArray("[Talvin]\nversion=2\norder=2\n")
-                                                << "ligne 2 : version 2, plus récente";
-    QTest::newRow("a key twice") << header + "order=2\norder=-10\n" << "ligne 4 : la clé « order » est déjà";
+                                             << "ligne 4 : allOrders : l'une des valeurs false, true";
+    QTest::newRow("a version from the future")
+        << QByteArray("[Talvin]\nversion=2\norder=2\n") << "ligne 2 : version 2, plus récente";
+    QTest::newRow("a key twice") << header + "order=2\norder=-10\n"
+                                 << "ligne 4 : la clé « order » est déjà";
     QTest::newRow("a value out of range") << header + "reflection.alpha=60\norder=-10\n"
-                                           << "ligne 4 : order : un nombre entier de -9 à 9";
+                                          << "ligne 4 : order : un nombre entier de -9 à 9";
     QTest::newRow("10 MB of text") << header + QByteArray("# ").repeated(5 * 1024 * 1024) << "plus de 64 Kio";
 }
 
@@ -326,7 +325,8 @@ void TestSetupFile::notAFileToReadIsRefused_data()
     QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(std::strerror(ENOENT));
     QTest::newRow("a folder") << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
     // Opened without waiting for a writer, then refused.
-    QTest::newRow("a FIFO") << "fifo" << "ce n'est pas un fichier ordinaire";
+    QTest::newRow("a FIFO") << "fifo"
+                            << "ce n'est pas un fichier ordinaire";
 }
 
 void TestSetupFile::notAFileToReadIsRefused()
@@ -372,10 +372,12 @@ void TestSetupFile::savedFileReadsBack()
     QVERIFY(spy.messages().isEmpty());
     QCOMPARE(bytesOf(file), writeSetup(form->setup()));
     QCOMPARE(::recentSetups(), QStringList{file});
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("lesson.talvin")});
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("lesson.talvin")});
     const auto other = buildForm();
     // The field that does not parse is reported as it is computed.
-    TApplication::instance().runReported([&other, &file]() { other->openSetup(readSetupFile(file, other->startingValues())); });
+    TApplication::instance().runReported(
+        [&other, &file]() { other->openSetup(readSetupFile(file, other->startingValues())); });
     QCOMPARE(spy.messages().size(), 1);
     QVERIFY(other->setup() == form->setup());
 }

@@ -107,14 +107,14 @@ void TestSetupFormat::handWritten_data()
         << QByteArray("# my lesson\n\n[Talvin]\n; first\nversion=1\n\n# reflection.alpha=10\nreflection.alpha=30\n")
         << alpha;
     QTest::newRow("unknown keys and other groups ignored")
-        << header() + "source=mercury\nreflection.alpha=30\n[Other]\nreflection.alpha=99\norder=x\n" << alpha;
+        << header() + "source=mercury\nreflection.alpha=30\n[Other]\nreflection.alpha=99\norder=x\n"
+        << alpha;
     Setup chart = sample();
     chart.page = SetupPage::Chart;
     chart.order = 9;
     chart.allOrders = false;
     chart.quantity = optics::Quantity::Deviation;
-    QTest::newRow("the choices")
-        << header() + "page=chart\norder=9\nallOrders=false\nquantity=deviation\n" << chart;
+    QTest::newRow("the choices") << header() + "page=chart\norder=9\nallOrders=false\nquantity=deviation\n" << chart;
     Setup escaped = sample();
     escaped.tabs[1].lineDensity = QStringLiteral(" 6\n0\\");
     QTest::newRow("escapes in either case") << header() + "transmission.density=\\x206\\x0a0\\\\\n" << escaped;
@@ -137,37 +137,45 @@ void TestSetupFormat::refused_data()
     QTest::newRow("empty") << QByteArray() << "ne commence pas par [Talvin]";
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << "ce n'est pas un fichier texte";
     QTest::newRow("a NUL after the header") << header() + QByteArray("order=1\0", 8) << "ce n'est pas un fichier texte";
-    QTest::newRow("not UTF-8") << header() + "reflection.alpha=\xe9\n" << "ce n'est pas du texte en UTF-8";
+    QTest::newRow("not UTF-8") << header() + "reflection.alpha=\xe9\n"
+                               << "ce n'est pas du texte en UTF-8";
     QTest::newRow("another program's INI") << QByteArray("[General]\nversion=1\n") << "ne commence pas par [Talvin]";
     QTest::newRow("a key before the group") << QByteArray("version=1\n[Talvin]\n") << "ne commence pas par [Talvin]";
     QTest::newRow("truncated in the group's name") << QByteArray("[Talv") << "ne commence pas par [Talvin]";
     QTest::newRow("truncated after the group") << QByteArray("[Talvin]\n") << "la clé « version » manque";
-    QTest::newRow("truncated in an escape") << header() + "reflection.alpha=3\\x0" << "ligne 3 : reflection.alpha : « \\x0 »";
-    QTest::newRow("a line of neither form") << header() + "order\n" << "ligne 3 : ni un groupe";
-    QTest::newRow("an empty key") << header() + "=3\n" << "ligne 3 : ni un groupe";
-    QTest::newRow("a key twice") << header() + "order=2\n\norder=3\n" << "ligne 5 : la clé « order » est déjà donnée ligne 3";
+    QTest::newRow("truncated in an escape") << header() + "reflection.alpha=3\\x0"
+                                            << "ligne 3 : reflection.alpha : « \\x0 »";
+    QTest::newRow("a line of neither form") << header() + "order\n"
+                                            << "ligne 3 : ni un groupe";
+    QTest::newRow("an empty key") << header() + "=3\n"
+                                  << "ligne 3 : ni un groupe";
+    QTest::newRow("a key twice") << header() + "order=2\n\norder=3\n"
+                                 << "ligne 5 : la clé « order » est déjà donnée ligne 3";
     QTest::newRow("a version from the future")
         << QByteArray("[Talvin]\norder=banana\nversion=2\n") << "ligne 3 : version 2, plus récente que la version 1";
-    QTest::newRow("a version that is no number") << QByteArray("[Talvin]\nversion=1.0\n")
-                                                  << "ligne 2 : version : un nombre entier de 1 à";
+    QTest::newRow("a version that is no number")
+        << QByteArray("[Talvin]\nversion=1.0\n") << "ligne 2 : version : un nombre entier de 1 à";
     QTest::newRow("a version of zero") << QByteArray("[Talvin]\nversion=0\n") << "ligne 2 : version : un nombre entier";
     QTest::newRow("an order out of range") << header() + "order=10\n"
                                            << "ligne 3 : order : un nombre entier de -9 à 9 est attendu, non « 10 »";
-    QTest::newRow("an order of another type") << header() + "order=deux\n" << "ligne 3 : order : un nombre entier";
+    QTest::newRow("an order of another type") << header() + "order=deux\n"
+                                              << "ligne 3 : order : un nombre entier";
     QTest::newRow("an order too long for a number") << header() + "order=00000000001\n"
                                                     << "ligne 3 : order : un nombre entier";
     QTest::newRow("all orders not a truth") << header() + "allOrders=yes\n"
                                             << "ligne 3 : allOrders : l'une des valeurs false, true est attendue";
     QTest::newRow("an unknown quantity") << header() + "quantity=Deviation\n"
                                          << "ligne 3 : quantity : l'une des valeurs deviation, angle";
-    QTest::newRow("an unknown page") << header() + "page=2\n" << "ligne 3 : page : l'une des valeurs reflection, chart, transmission";
+    QTest::newRow("an unknown page") << header() + "page=2\n"
+                                     << "ligne 3 : page : l'une des valeurs reflection, chart, transmission";
     QTest::newRow("an unknown escape") << header() + "transmission.density=12\\n\n"
                                        << "ligne 3 : transmission.density : « \\n » n'est pas un échappement connu";
     QTest::newRow("an escape past ASCII") << header() + "transmission.density=\\xe9\n"
                                           << "ligne 3 : transmission.density : « \\xe9 »";
-    QTest::newRow("a long value quoted short")
-        << header() + "page=" + QByteArray(500, 'x') + "\n" << "non « " + QString(40, u'x') + QChar(0x2026) + " »";
-    QTest::newRow("the first of two faults") << header() + "order=10\npage=2\n" << "ligne 3 : order";
+    QTest::newRow("a long value quoted short") << header() + "page=" + QByteArray(500, 'x') + "\n"
+                                               << "non « " + QString(40, u'x') + QChar(0x2026) + " »";
+    QTest::newRow("the first of two faults") << header() + "order=10\npage=2\n"
+                                             << "ligne 3 : order";
 }
 
 void TestSetupFormat::refused()

@@ -66,9 +66,9 @@ void TestStartSetup::startsOnWhatTheCommandLineSays_data()
     for (SetupTab &tab : options.tabs)
         tab.incidence = QStringLiteral("30");
     options.order = 2;
-    QTest::newRow("--alpha 30 --order 2") << QStringList{QStringLiteral("--alpha"), QStringLiteral("30"),
-                                                          QStringLiteral("--order"), QStringLiteral("2")}
-                                          << options << true;
+    QTest::newRow("--alpha 30 --order 2")
+        << QStringList{QStringLiteral("--alpha"), QStringLiteral("30"), QStringLiteral("--order"), QStringLiteral("2")}
+        << options << true;
 
     Setup lesson = defaults;
     for (SetupTab &tab : lesson.tabs) {
@@ -113,7 +113,8 @@ void TestStartSetup::startsOnWhatTheCommandLineSays()
     const std::optional<QString> dialog =
         m_session->waitForWindow(QStringLiteral("^Enregistrer la configuration$"), 10000);
     QVERIFY2(dialog, qPrintable(m_session->lastError()));
-    const QString saved = m_folder.filePath(QStringLiteral("%1.talvin").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+    const QString saved =
+        m_folder.filePath(QStringLiteral("%1.talvin").arg(QTest::currentDataTag()).replace(u' ', u'-'));
     QVERIFY2(m_session->focusWindow(*dialog) && m_session->pressKeys({QStringLiteral("ctrl+a")})
                  && m_session->typeText(saved) && m_session->pressKeys({QStringLiteral("Return")}),
              qPrintable(m_session->lastError()));
