@@ -117,6 +117,7 @@ private Q_SLOTS:
 
     void writesThePageWithoutADisplay_data();
     void writesThePageWithoutADisplay();
+    void computationReportGoesToTheStandardError();
     void fullDiskLeavesNothing_data();
     void fullDiskLeavesNothing();
 
@@ -177,6 +178,26 @@ void TestExportCommand::writesThePageWithoutADisplay()
         for (const QString &label : labelsOf(shown, shown.page))
             QVERIFY2(svg.texts.contains(label.simplified()), qPrintable(label + u'|' + svg.texts.join(u'|')));
     }
+}
+
+// What a window would report in a box is told on the standard error, and
+// the page is written as it shows it, its empty label and all.
+void TestExportCommand::computationReportGoesToTheStandardError()
+{
+    Setup letters = lesson();
+    letters.tabs[1].wavelengths[1] = QStringLiteral("abc");
+    const QString file = path(QStringLiteral("letters.talvin"));
+    writeSetupFile(file, letters);
+    const auto form = buildForm();
+    ReportSpy spy;
+    widgets::TApplication::instance().runReported([&form, &letters]() { form->openSetup(letters); });
+    QCOMPARE(spy.texts().size(), 1);
+
+    const QString written = path(QStringLiteral("letters.svg"));
+    const Run run = runTalvin({QStringLiteral("--export"), written, file}, m_runtime.path());
+    QCOMPARE(run.code, 0);
+    QCOMPARE(run.error, spy.texts().constFirst() + u'\n');
+    QVERIFY(bytesOf(written).startsWith("<?xml"));
 }
 
 void TestExportCommand::fullDiskLeavesNothing_data()
