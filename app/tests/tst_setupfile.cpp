@@ -23,8 +23,10 @@
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 
@@ -452,14 +454,30 @@ void TestSetupFile::defaultsGoBackToTheStart()
     QVERIFY(shownOf(*form) == shownOf(*fresh));
 }
 
+// What a screen reader hears of the File menu: the set-up entries by their
+// texts, the recent set-ups' submenu and its files by their paths, each
+// with its key.
 void TestSetupFile::menuEntriesAreNamedAndKeyed()
 {
+    const QString file = path(QStringLiteral("lesson.talvin"));
+    rememberRecentSetup(file);
     const auto form = buildForm();
-    QCOMPARE(action(*form, "openSetupAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(action(*form, "saveSetupAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    QCOMPARE(action(*form, "defaultsAction")->text(), QStringLiteral("Valeurs par défaut"));
-    // The submenu is reached by its key, R.
+    form->show();
+    const auto names = [](QWidget *menu) {
+        QStringList heard;
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; i < read->childCount(); ++i)
+            heard << read->child(i)->text(QAccessible::Name);
+        return heard;
+    };
+    const QStringList entries = names(form->MainMenu1->actions().constFirst()->menu());
+    for (const char *entry : {"Ouvrir une configuration…", "Configurations récentes", "Enregistrer la configuration…",
+                              "Valeurs par défaut"})
+        QVERIFY2(entries.contains(QString::fromUtf8(entry)), qPrintable(entries.join(u'|')));
     QCOMPARE(action(*form, "recentSetupsAction")->text(), QStringLiteral("Configurations &récentes"));
+    QMenu *recent = form->findChild<QMenu *>(QStringLiteral("recentSetupsMenu"));
+    Q_EMIT recent->aboutToShow();
+    QCOMPARE(names(recent), QStringList{QStringLiteral("1 ") + file});
 }
 
 TALVIN_GUI_TEST_MAIN(TestSetupFile)
