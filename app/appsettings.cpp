@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -105,4 +106,50 @@ void rememberPictureCaption(bool shown)
     std::optional<QSettings> remembered = settings();
     if (remembered && captionIn(*remembered) != shown)
         remembered->setValue(captionKey, shown);
+}
+
+namespace {
+
+const QString recentSetupsKey = QStringLiteral("setups/recent");
+constexpr qsizetype recentSetupCount = 5;
+
+QStringList recentIn(const QSettings &remembered)
+{
+    return remembered.value(recentSetupsKey).toStringList().mid(0, recentSetupCount);
+}
+
+void changeRecent(const std::function<void(QStringList &)> &change)
+{
+    std::optional<QSettings> remembered = settings();
+    if (!remembered)
+        return;
+    const QStringList was = recentIn(*remembered);
+    QStringList recent = was;
+    change(recent);
+    recent = recent.mid(0, recentSetupCount);
+    if (recent != was)
+        remembered->setValue(recentSetupsKey, recent);
+}
+
+}
+
+QStringList recentSetups()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? recentIn(*remembered) : QStringList{};
+}
+
+void rememberRecentSetup(const QString &fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    changeRecent([&path](QStringList &recent) {
+        recent.removeAll(path);
+        recent.prepend(path);
+    });
+}
+
+void forgetRecentSetup(const QString &fileName)
+{
+    const QString path = QFileInfo(fileName).absoluteFilePath();
+    changeRecent([&path](QStringList &recent) { recent.removeAll(path); });
 }

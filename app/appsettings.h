@@ -3,6 +3,8 @@
 
 #include "pictures/pictureactions.h"
 
+#include <QStringList>
+
 // What the program remembers between runs: how the window is shown and
 // where pictures were saved, never anything of the calculation.
 int rememberedZoomPercent();
@@ -14,3 +16,8 @@ void rememberSavePlace(const pictures::SaveDialogPlace &place);
 // user turns it off.
 bool rememberedPictureCaption();
 void rememberPictureCaption(bool shown);
+// The set-up files opened or saved last, the latest first, at most five:
+// where each is, not what it holds.
+QStringList recentSetups();
+void rememberRecentSetup(const QString &fileName);
+void forgetRecentSetup(const QString &fileName);

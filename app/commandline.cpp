@@ -2,13 +2,19 @@
 #include "commandline.h"
 #include "languages.h"
 #include "qtarguments.h"
+#include "setupfile.h"
+
+#include "widgets/tapplication.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -34,6 +40,35 @@ struct TalvinOptions
                                   QCoreApplication::translate("CommandLine", "Affiche l'aide sur les options.")};
     const QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                      QCoreApplication::translate("CommandLine", "Affiche la version.")};
+    const QCommandLineOption alpha{
+        QStringLiteral("alpha"),
+        QCoreApplication::translate("CommandLine", "Ouvre avec cet angle d'incidence, en degrés, sur les deux onglets."),
+        QCoreApplication::translate("CommandLine", "degrés")};
+    const QCommandLineOption density{
+        QStringLiteral("density"),
+        QCoreApplication::translate("CommandLine", "Ouvre avec cette densité de traits, en traits par mm."),
+        QCoreApplication::translate("CommandLine", "traits")};
+    const QCommandLineOption wavelengths{
+        QStringLiteral("wavelengths"),
+        QCoreApplication::translate("CommandLine", "Ouvre avec ces longueurs d'onde, en nm, séparées par des virgules."),
+        QCoreApplication::translate("CommandLine", "nm,nm,nm")};
+    const QCommandLineOption order{
+        QStringLiteral("order"),
+        QCoreApplication::translate("CommandLine", "Ouvre dans cet ordre de diffraction, de -9 à 9."),
+        QCoreApplication::translate("CommandLine", "ordre")};
+    const QCommandLineOption quantity{
+        QStringLiteral("quantity"),
+        QCoreApplication::translate("CommandLine", "Ouvre en montrant la déviation ou l'angle de dispersion."),
+        QStringLiteral("deviation|angle")};
+    const QCommandLineOption page{QStringLiteral("page"),
+                                  QCoreApplication::translate("CommandLine", "Ouvre sur cette page."),
+                                  QStringLiteral("reflection|transmission|chart")};
+    const QCommandLineOption exportTo{
+        QStringLiteral("export"),
+        QCoreApplication::translate("CommandLine",
+                                    "Écrit l'image de la page (.png, .svg, .pdf) ou les points du graphique (.csv)"
+                                    " dans ce fichier, sans ouvrir de fenêtre."),
+        QCoreApplication::translate("CommandLine", "fichier")};
 
     TalvinOptions()
     {
@@ -45,6 +80,12 @@ struct TalvinOptions
             "Les options de Qt, comme -style, -platform et -reverse, sont acceptées aussi."));
         parser.addOption(help);
         parser.addOption(version);
+        for (const QCommandLineOption *option : {&alpha, &density, &wavelengths, &order, &quantity, &page, &exportTo})
+            parser.addOption(*option);
+        parser.addPositionalArgument(
+            QStringLiteral("configuration"),
+            QCoreApplication::translate("CommandLine", "Une configuration de Talvin (.talvin) à ouvrir."),
+            QStringLiteral("[configuration.talvin]"));
     }
 };
 
@@ -123,9 +164,10 @@ QString problemWith(const QCommandLineParser &parser, const QtArguments &qt)
         return parser.errorText();
     if (!qt.missingValue.isEmpty())
         return QCoreApplication::translate("QCommandLineParser", "Missing value after '%1'.").arg(qt.missingValue);
-    if (!parser.positionalArguments().isEmpty())
+    // One set-up file at most.
+    if (parser.positionalArguments().size() > 1)
         return QCoreApplication::translate("CommandLine", "Argument inattendu \"%1\".")
-            .arg(shownArgument(parser.positionalArguments().constFirst()));
+            .arg(shownArgument(parser.positionalArguments().at(1)));
     return {};
 }
 
@@ -199,9 +241,95 @@ QString unopenedDisplay(const QString &name, XDisplay::Answer answer)
         .arg(shown);
 }
 
+// Values as a field takes them: whole numbers, checked here so that a
+// slip is told before any window opens.
+constexpr std::int32_t largestIncidence = 90;
+constexpr std::int32_t largestMeasure = 1000000;
+
+QString optionProblem(const QString &name, const QString &fault)
+{
+    return QCoreApplication::translate("CommandLine", "Option --%1 : %2.").arg(name, fault);
+}
+
+// The option's keys, one for each tab, or the first fault.
+std::optional<QString> addWholeNumber(StartSetup &start, const QString &name, const QString &value,
+                                      std::int32_t lowest, std::int32_t highest,
+                                      const std::function<QString(std::size_t tab)> &key)
+{
+    if (const auto fault = wholeNumberFault(value, lowest, highest))
+        return optionProblem(name, *fault);
+    for (std::size_t tab = 0; tab < std::tuple_size_v<decltype(Setup::tabs)>; ++tab)
+        start.keys.emplace_back(key(tab), value);
+    return std::nullopt;
+}
+
+// What the options and the set-up file ask the window to start on, or the
+// first fault, in the options' order.
+std::optional<QString> readStart(const TalvinOptions &options, StartSetup &start)
+{
+    const QCommandLineParser &parser = options.parser;
+    if (!parser.positionalArguments().isEmpty()) {
+        start.file = parser.positionalArguments().constFirst();
+        try {
+            start.bytes = readSetupBytes(start.file);
+            setupFromBytes(start.file, start.bytes, Setup{});
+        } catch (const SetupFileError &error) {
+            return widgets::TApplication::reportText(
+                SetupFileError::message(shownArgument(error.fileName()), error.fault()));
+        }
+    }
+    if (parser.isSet(options.alpha)) {
+        if (auto fault = addWholeNumber(start, options.alpha.names().constFirst(), parser.value(options.alpha),
+                                        -largestIncidence, largestIncidence, incidenceKey))
+            return fault;
+    }
+    if (parser.isSet(options.density)) {
+        if (auto fault = addWholeNumber(start, options.density.names().constFirst(), parser.value(options.density), 1,
+                                        largestMeasure, lineDensityKey))
+            return fault;
+    }
+    if (parser.isSet(options.wavelengths)) {
+        const QString name = options.wavelengths.names().constFirst();
+        const QStringList values = parser.value(options.wavelengths).split(QLatin1Char(','));
+        if (values.size() != qsizetype(optics::rayCount))
+            return optionProblem(name, QCoreApplication::translate("CommandLine",
+                                                                   "%1 longueurs d'onde séparées par des virgules sont "
+                                                                   "attendues, non \"%2\"")
+                                           .arg(optics::rayCount)
+                                           .arg(shownArgument(parser.value(options.wavelengths))));
+        for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
+            if (auto fault = addWholeNumber(start, name, values[qsizetype(ray)], 1, largestMeasure,
+                                            [ray](std::size_t tab) { return wavelengthKey(tab, ray); }))
+                return fault;
+        }
+    }
+    for (const QCommandLineOption *option : {&options.order, &options.quantity, &options.page}) {
+        if (!parser.isSet(*option))
+            continue;
+        const QString key = option->names().constFirst();
+        Setup checked;
+        if (const auto fault = setSetupKey(checked, key, parser.value(*option)))
+            return optionProblem(key, *fault);
+        start.keys.emplace_back(key, parser.value(*option));
+    }
+    if (parser.isSet(options.exportTo)) {
+        start.exportFile = parser.value(options.exportTo);
+        const QString extension = QFileInfo(start.exportFile).suffix().toLower();
+        const QStringList known{QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf"),
+                                QStringLiteral("csv")};
+        if (!known.contains(extension))
+            return optionProblem(options.exportTo.names().constFirst(),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "le fichier doit finir par .png, .svg, .pdf ou .csv, "
+                                                             "non \"%1\"")
+                                     .arg(shownArgument(start.exportFile)));
+    }
+    return std::nullopt;
+}
+
 CommandLineReading stopWith(int code)
 {
-    return {code, nullptr};
+    return {code, nullptr, {}};
 }
 
 CommandLineReading refuseDisplay(const QString &problem)
@@ -231,17 +359,23 @@ CommandLineReading readCommandLine(int argc, char *argv[])
     if (options.parser.isSet(options.version))
         return stopWith(
             answer(QStringLiteral("%1 %2\n").arg(QLatin1String(programName), QStringLiteral(TALVIN_VERSION))));
+    StartSetup start;
+    if (const auto problem = readStart(options, start))
+        return stopWith(refuse(*problem));
+    // An export opens no window, and so needs no display.
+    if (!start.exportFile.isEmpty())
+        return {std::nullopt, nullptr, std::move(start)};
     if (!displayToBeFound(qt))
         return refuseDisplay(noDisplayFound());
     // Qt's X platform aborts when its display does not answer: opened here
     // first, the display is named instead.
     const std::optional<QString> name = xDisplayName(qt);
     if (!name)
-        return {};
+        return {std::nullopt, nullptr, std::move(start)};
     if (name->isEmpty())
         return refuseDisplay(noDisplayFound());
     auto display = std::make_unique<XDisplay>(name->toLocal8Bit().constData());
     if (const XDisplay::Answer answer = display->answer(); answer != XDisplay::Answer::Opened)
         return refuseDisplay(unopenedDisplay(*name, answer));
-    return {std::nullopt, std::move(display)};
+    return {std::nullopt, std::move(display), std::move(start)};
 }

@@ -55,6 +55,7 @@ void TForm1::buildMainMenu()
         more->setAccessibleName(menuText(QT_TRANSLATE_NOOP("MainMenu", "Autres menus")));
 
     QMenu *file = MainMenu1->addMenu(menuText(QT_TRANSLATE_NOOP("MainMenu", "&Fichier")));
+    buildSetupMenu(file);
     addMenuEntry(file, "copyPictureAction", QT_TRANSLATE_NOOP("MainMenu", "Copier l'image"),
                  {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)}, [this]() { oncopypicture(this); });
     addMenuEntry(file, "savePictureAction", QT_TRANSLATE_NOOP("MainMenu", "Enregistrer l'image…"),

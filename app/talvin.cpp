@@ -4,6 +4,7 @@
 #include "languages.h"
 #include "largeblocks.h"
 #include "processguards.h"
+#include "startsetup.h"
 #include "startup.h"
 #include "talvin1.h"
 #include "windowplacement.h"
@@ -21,15 +22,27 @@ int main(int argc, char *argv[])
     CommandLineReading commandLine = readCommandLine(argc, argv);
     if (commandLine.stop)
         return *commandLine.stop;
+    const StartSetup &start = commandLine.start;
+    // An export draws the page where no display is needed.
+    if (!start.exportFile.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
     commandLine.display.reset();
     installTranslations(qtApplication);
     widgets::TApplication application;
     prepareApplication(application);
     TForm1 window;
+    if (!start.exportFile.isEmpty())
+        return exportStartPage(window, start);
     window.Zoom->setPercent(rememberedZoomPercent());
     fitOnItsScreen(&window, [&window](const QRect &available) { window.Zoom->fitWithin(available); });
     widgets::showBeforeIcon(window, application.icon());
+    // Opened over the window shown, so that what its computation reports
+    // stands over it.
+    if (!start.isEmpty())
+        application.runReported([&]() { window.openSetup(startingSetup(start, window.startingValues())); });
+    if (!start.file.isEmpty())
+        rememberRecentSetup(start.file);
     const int status = QApplication::exec();
     // A zoom lowered to fit this screen is not the one the user chose.
     if (window.Zoom->isChosen())

@@ -35,6 +35,7 @@ TForm1::TForm1()
     nameControls(reflectionTab(), transmissionTab(), *PageControl1, *TabSheet2);
     // An error while preparing the window is reported, and start-up goes on.
     widgets::TApplication::instance().runReported([this]() { FormCreate(this); });
+    m_startingValues = setup();
 }
 
 TForm1::~TForm1() = default;

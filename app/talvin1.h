@@ -3,6 +3,7 @@
 
 #include "picturecaption.h"
 #include "raypage.h"
+#include "setupformat.h"
 
 #include "chart/sweepcontrols.h"
 #include "widgets/events.h"
@@ -144,6 +145,22 @@ public:
     void onexportpoints(QObject *Sender);
     void onprintworksheet(QObject *Sender);
     void onexportworksheet(QObject *Sender);
+    void onopensetup(QObject *Sender);
+    void onsavesetup(QObject *Sender);
+    void ondefaults(QObject *Sender);
+    void onopenrecent(const QString &fileName);
+
+    // Everything the user set, the fields as typed.
+    Setup setup() const;
+    // The values the window started with.
+    const Setup &startingValues() const { return m_startingValues; }
+    // Sets every control as a user would and runs the handlers each change
+    // runs, so that the pages show what typing the values shows; the first
+    // failure is raised once every handler has run.
+    void openSetup(const Setup &setup);
+    // Writes the shown page's picture, or the chart's points for a .csv
+    // file, in the format the extension names; a WriteError says why not.
+    void exportPage(const QString &fileName) const;
 
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
@@ -167,6 +184,9 @@ private:
     void wireEvents();
     void wirePictureExport();
     void buildMainMenu();
+    void buildSetupMenu(QMenu *file);
+    void fillRecentSetups(QMenu *recent);
+    void openSetupFile(const QString &fileName);
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
     void addCaptionEntry(QMenu *view);
@@ -190,6 +210,7 @@ private:
     // The chart's title in the first order.
     QString m_chartTitle;
     bool m_picturesCaptioned = true;
+    Setup m_startingValues;
 };
 
 // The one main window, set as soon as it exists.

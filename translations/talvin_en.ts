@@ -218,6 +218,70 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Talvin n&apos;a pas pu ouvrir l&apos;affichage &quot;%1&quot; : il ne répond pas ou refuse la connexion.</source>
         <translation>Talvin could not open the display &apos;%1&apos;: it does not answer or refuses the connection.</translation>
     </message>
+    <message>
+        <source>Ouvre avec cet angle d&apos;incidence, en degrés, sur les deux onglets.</source>
+        <translation>Opens with this angle of incidence, in degrees, on both tabs.</translation>
+    </message>
+    <message>
+        <source>degrés</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Ouvre avec cette densité de traits, en traits par mm.</source>
+        <translation>Opens with this line density, in lines per mm.</translation>
+    </message>
+    <message>
+        <source>traits</source>
+        <translation>lines</translation>
+    </message>
+    <message>
+        <source>Ouvre avec ces longueurs d&apos;onde, en nm, séparées par des virgules.</source>
+        <translation>Opens with these wavelengths, in nm, separated by commas.</translation>
+    </message>
+    <message>
+        <source>nm,nm,nm</source>
+        <translation>nm,nm,nm</translation>
+    </message>
+    <message>
+        <source>Ouvre dans cet ordre de diffraction, de -9 à 9.</source>
+        <translation>Opens in this diffraction order, from -9 to 9.</translation>
+    </message>
+    <message>
+        <source>ordre</source>
+        <translation>order</translation>
+    </message>
+    <message>
+        <source>Ouvre en montrant la déviation ou l&apos;angle de dispersion.</source>
+        <translation>Opens showing the deviation or the diffraction angle.</translation>
+    </message>
+    <message>
+        <source>Ouvre sur cette page.</source>
+        <translation>Opens on this page.</translation>
+    </message>
+    <message>
+        <source>Écrit l&apos;image de la page (.png, .svg, .pdf) ou les points du graphique (.csv) dans ce fichier, sans ouvrir de fenêtre.</source>
+        <translation>Writes the page&apos;s picture (.png, .svg, .pdf) or the chart&apos;s points (.csv) to this file, without opening a window.</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Une configuration de Talvin (.talvin) à ouvrir.</source>
+        <translation>A Talvin set-up (.talvin) to open.</translation>
+    </message>
+    <message>
+        <source>Option --%1 : %2.</source>
+        <translation>Option --%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 longueurs d&apos;onde séparées par des virgules sont attendues, non &quot;%2&quot;</source>
+        <translation>%1 wavelengths separated by commas are expected, not &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>le fichier doit finir par .png, .svg, .pdf ou .csv, non &quot;%1&quot;</source>
+        <translation>the file must end in .png, .svg, .pdf or .csv, not &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>DiagramDescription</name>
@@ -393,6 +457,18 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>Exporter la fiche en PDF…</source>
         <translation>Export the worksheet as PDF…</translation>
+    </message>
+    <message>
+        <source>Ouvrir une configuration…</source>
+        <translation>Open set-up…</translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration…</source>
+        <translation>Save set-up…</translation>
+    </message>
+    <message>
+        <source>Valeurs par défaut</source>
+        <translation>Default values</translation>
     </message>
 </context>
 <context>
@@ -583,6 +659,108 @@ Do you want to replace it?</translation>
     <message>
         <source>angle de diffraction</source>
         <translation>diffraction angle</translation>
+    </message>
+</context>
+<context>
+    <name>SetupFile</name>
+    <message>
+        <source>il fait plus de %1 Kio, ce n&apos;est pas une configuration</source>
+        <translation>it is larger than %1 KiB, it is not a set-up</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la configuration &apos;%1&apos; : %2</source>
+        <translation>Cannot open the set-up &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Configuration de Talvin (*.%1)</source>
+        <translation>Talvin set-up (*.%1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;est pas un échappement connu (\\ ou \xHH de 00 à 7F)</source>
+        <translation>“%1” is not a known escape (\\ or \xHH from 00 to 7F)</translation>
+    </message>
+    <message>
+        <source>un nombre entier de %1 à %2 est attendu, non « %3 »</source>
+        <translation>a whole number from %1 to %2 is expected, not “%3”</translation>
+    </message>
+    <message>
+        <source>l&apos;une des valeurs %1 est attendue, non « %2 »</source>
+        <translation>one of the values %1 is expected, not “%2”</translation>
+    </message>
+    <message>
+        <source>ligne %1 : %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier texte</source>
+        <translation>it is not a text file</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas du texte en UTF-8</source>
+        <translation>it is not UTF-8 text</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une configuration de Talvin : le fichier ne commence pas par [Talvin]</source>
+        <translation>it is not a Talvin set-up: the file does not begin with [Talvin]</translation>
+    </message>
+    <message>
+        <source>ni un groupe « [nom] », ni une ligne « clé=valeur »</source>
+        <translation>neither a group “[name]” nor a line “key=value”</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » est déjà donnée ligne %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>la clé « version » manque</source>
+        <translation>the key “version” is missing</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>version %1, plus récente que la version %2 que ce Talvin lit</source>
+        <translation>version %1, newer than the version %2 this Talvin reads</translation>
+    </message>
+    <message>
+        <source>la clé « %1 » est inconnue</source>
+        <translation>the key “%1” is unknown</translation>
+    </message>
+</context>
+<context>
+    <name>SetupMenu</name>
+    <message>
+        <source>Ouvrir une configuration</source>
+        <translation>Open set-up</translation>
+    </message>
+    <message>
+        <source>Configurations &amp;récentes</source>
+        <translation>&amp;Recent set-ups</translation>
+    </message>
+    <message>
+        <source>Aucune configuration récente</source>
+        <translation>No recent set-up</translation>
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Enregistrer la configuration</source>
+        <translation>Save set-up</translation>
+    </message>
+    <message>
+        <source>configuration</source>
+        <translation>set-up</translation>
+    </message>
+    <message>
+        <source>La configuration &apos;%1&apos; n&apos;existe plus : elle est retirée des configurations récentes</source>
+        <translation>The set-up &apos;%1&apos; no longer exists: it is taken off the recent set-ups</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,10 @@ public:
     QToolButton *upButton() const { return m_up; }
     QToolButton *downButton() const { return m_down; }
 
+    // The field holds what the user set (a set-up opened): the spin's first
+    // showing leaves it as it is.
+    void keepFieldWhenShown() { m_attached = true; }
+
     // One step request, from an arrow or an arrow key: an entry from Qt.
     void step(TUpDownDirection direction);
 

@@ -79,6 +79,9 @@ void TestMainMenu::entries_data()
         QTest::newRow(name) << QString::fromUtf8(menu) << QString::fromLatin1(name) << QString::fromUtf8(text)
                             << QString::fromLatin1(keys);
     };
+    row("&Fichier", "openSetupAction", "Ouvrir une configuration…", "Ctrl+O");
+    row("&Fichier", "saveSetupAction", "Enregistrer la configuration…", "Ctrl+Shift+S");
+    row("&Fichier", "defaultsAction", "Valeurs par défaut", "");
     row("&Fichier", "copyPictureAction", "Copier l'image", "Ctrl+Shift+C");
     row("&Fichier", "savePictureAction", "Enregistrer l'image…", "Ctrl+S");
     row("&Fichier", "exportPointsAction", "Exporter les points du graphique…", "");

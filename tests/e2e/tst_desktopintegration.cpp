@@ -332,6 +332,7 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
         QString missingValue;
         QString unexpectedValue;
         QString unexpectedArgument;
+        QString unopenable;
     };
     const QString program = QStringLiteral(TALVIN_PROGRAM);
     const Texts languages[] = {
@@ -341,23 +342,26 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
          QStringLiteral("Talvin n'a pas pu ouvrir l'affichage \"%1\" : ce n'est pas un nom d'affichage."),
          QStringLiteral("Talvin n'a pas pu écrire sa réponse sur la sortie standard : %1.")
              .arg(systemError(ENOSPC, "fr_FR.UTF-8")),
-         QStringLiteral("Utilisation : %1 [options]").arg(program), QStringLiteral("talvin : Option inconnue \"%1\"."),
+         QStringLiteral("Utilisation : %1 [options] [configuration.talvin]").arg(program), QStringLiteral("talvin : Option inconnue \"%1\"."),
          QStringLiteral("talvin : Valeur manquante après \"-style\"."),
          QStringLiteral("talvin : Valeur inattendue après \"--version\"."),
-         QStringLiteral("talvin : Argument inattendu \"%1\".")},
+         QStringLiteral("talvin : Argument inattendu \"%1\"."),
+         QStringLiteral("talvin : Impossible d'ouvrir la configuration '%1' : %2.")},
         {"en_US.UTF-8", QStringLiteral("Talvin needs a display: none was found (DISPLAY, WAYLAND_DISPLAY)."),
          QStringLiteral("Talvin could not open the display '%1': it does not answer or refuses the connection."),
          QStringLiteral("Talvin could not open the display '%1': that is not a display name."),
          QStringLiteral("Talvin could not write its answer to the standard output: %1.")
              .arg(systemError(ENOSPC, "en_US.UTF-8")),
-         QStringLiteral("Usage: %1 [options]").arg(program), QStringLiteral("talvin: Unknown option '%1'."),
+         QStringLiteral("Usage: %1 [options] [configuration.talvin]").arg(program), QStringLiteral("talvin: Unknown option '%1'."),
          QStringLiteral("talvin: Missing value after '-style'."),
          QStringLiteral("talvin: Unexpected value after '--version'."),
-         QStringLiteral("talvin: Unexpected argument '%1'.")},
+         QStringLiteral("talvin: Unexpected argument '%1'."),
+         QStringLiteral("talvin: Cannot open the set-up '%1': %2.")},
     };
     const QString version = QStringLiteral("talvin " TALVIN_VERSION);
     const QString longArgument(131000, QLatin1Char('x'));
     const QString cut = QString(80, QLatin1Char('x')) + QChar(0x2026);
+    const QString cutPath = (QDir::currentPath() + u'/' + longArgument).left(80) + QChar(0x2026);
     const QStringList qtOptions = {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
                                    QStringLiteral("--nograb"), QStringLiteral("-name"), QStringLiteral("talvin")};
     const QString unused = unusedDisplay();
@@ -410,7 +414,13 @@ void TestDesktopIntegration::commandLineIsJudgedBeforeTheDisplay_data()
                  false,
                  1,
                  texts.unknown.arg(QStringLiteral("\\u202egnp.exe \\u2067x\\u2069"))},
-                {"131,000-byte argument", {longArgument}, false, 1, texts.unexpectedArgument.arg(cut)},
+                {"131,000-byte argument",
+                 {QStringLiteral("lesson.talvin"), longArgument},
+                 false,
+                 1,
+                 texts.unexpectedArgument.arg(cut)},
+                // The one argument is a set-up's name, quoted cut too.
+                {"131,000-byte set-up name", {longArgument}, false, 1, texts.unopenable.arg(cutPath, systemError(ENAMETOOLONG, texts.language))},
             };
             for (const Case &row : cases)
                 addRow(row, display, texts.language);
