@@ -8,6 +8,7 @@
 #include "tests/support/reportspy.h"
 #include "tests/support/svgcontents.h"
 
+#include "app/picturecaption.h"
 #include "app/setupfile.h"
 #include "pictures/pagepicture.h"
 #include "widgets/tapplication.h"
@@ -70,6 +71,20 @@ Setup lesson()
     setup.order = 2;
     setup.page = SetupPage::Transmission;
     return setup;
+}
+
+// The page a set-up's page is captioned as.
+CaptionParameters::Page captionedPage(SetupPage page)
+{
+    switch (page) {
+    case SetupPage::Transmission:
+        return CaptionParameters::Page::Transmission;
+    case SetupPage::Chart:
+        return CaptionParameters::Page::Chart;
+    case SetupPage::Reflection:
+        break;
+    }
+    return CaptionParameters::Page::Reflection;
 }
 
 // The labels the window shows for the set-up, as the user reads them.
@@ -177,6 +192,9 @@ void TestExportCommand::writesThePageWithoutADisplay()
         QCOMPARE(svg.error, QString());
         for (const QString &label : labelsOf(shown, shown.page))
             QVERIFY2(svg.texts.contains(label.simplified()), qPrintable(label + u'|' + svg.texts.join(u'|')));
+        // The caption that says what the picture shows is its title too.
+        const QString caption = pictureCaption(form->captionParameters(captionedPage(shown.page)));
+        QVERIFY2(bytes.contains((QStringLiteral("<title>") + caption + QStringLiteral("</title>")).toUtf8()), qPrintable(caption));
     }
 }
 
