@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class IncidenceDrag;
 class QWidget;
 class RayWorkingView;
 
@@ -166,6 +167,7 @@ public:
     std::unique_ptr<diagrams::OrderOverlay> orders;
 
     RayWorkingView *working = nullptr;
+    IncidenceDrag *drag = nullptr;
 
     // In the order a diagram parses them.
     std::vector<widgets::TEdit *> fields() const;

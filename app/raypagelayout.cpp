@@ -4,6 +4,7 @@
 // box over the drawing, the order strip last.
 #include "raypage.h"
 
+#include "incidencedrag.h"
 #include "layoutstyle.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
@@ -191,6 +192,7 @@ RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState 
     buildOrderStrip();
     orders = std::make_unique<diagrams::OrderOverlay>(sheet, *drawing, *parameterBox, rayLabelFont(), row.orderCaptionAt);
     working = new RayWorkingView(*drawing, rayLabels);
+    drag = new IncidenceDrag(*this);
     wireEvents();
 }
 

@@ -26,6 +26,7 @@ public:
     // theirs. They are written when first shown or copied.
     void show(std::shared_ptr<const diagrams::RayDiagram> diagram);
 
+    const std::shared_ptr<const diagrams::RayDiagram> &diagram() const { return m_diagram; }
     const QStringList &texts() const;
     // What a point of the drawing shows: the working of the ray through it,
     // or nothing.
