@@ -13,6 +13,8 @@ const QString zoomKey = QStringLiteral("window/zoom");
 const QString saveFolderKey = QStringLiteral("pictures/folder");
 const QString saveTypeKey = QStringLiteral("pictures/type");
 constexpr int defaultZoomPercent = 100;
+const QString animationSpeedKey = QStringLiteral("animation/speed");
+constexpr int defaultAnimationSpeed = 10;
 
 // The program's file, where QSettings("Talvin", "Talvin") keeps it, named
 // here because a QSettings reads its files as it is made.
@@ -39,6 +41,13 @@ int zoomIn(const QSettings &remembered)
     bool isNumber = false;
     const int percent = remembered.value(zoomKey, defaultZoomPercent).toInt(&isNumber);
     return isNumber ? percent : defaultZoomPercent;
+}
+
+int animationSpeedIn(const QSettings &remembered)
+{
+    bool isNumber = false;
+    const int speed = remembered.value(animationSpeedKey, defaultAnimationSpeed).toInt(&isNumber);
+    return isNumber ? speed : defaultAnimationSpeed;
 }
 
 pictures::SaveDialogPlace placeIn(const QSettings &remembered)
@@ -80,4 +89,17 @@ void rememberSavePlace(const pictures::SaveDialogPlace &place)
         remembered->setValue(saveFolderKey, place.folder);
     if (was.extension != place.extension)
         remembered->setValue(saveTypeKey, place.extension);
+}
+
+int rememberedAnimationSpeed()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? animationSpeedIn(*remembered) : defaultAnimationSpeed;
+}
+
+void rememberAnimationSpeed(int degreesPerSecond)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && animationSpeedIn(*remembered) != degreesPerSecond)
+        remembered->setValue(animationSpeedKey, degreesPerSecond);
 }

@@ -9,3 +9,6 @@ int rememberedZoomPercent();
 void rememberZoomPercent(int percent);
 pictures::SaveDialogPlace rememberedSavePlace();
 void rememberSavePlace(const pictures::SaveDialogPlace &place);
+// Degrees per second of the sweep of the angle of incidence.
+int rememberedAnimationSpeed();
+void rememberAnimationSpeed(int degreesPerSecond);

@@ -106,6 +106,8 @@ struct RayPageRow
     // The order strip, in the page's free rows below the box.
     PlacedControl order;
     PlacedControl allOrders;
+    // Starts and stops the sweep of the angle of incidence.
+    PlacedControl animate;
     // The order's caption, inside the page's picture, at its bottom left.
     QPoint orderCaptionAt;
 };
@@ -164,6 +166,7 @@ public:
     // orders beside it, kept as one by both tabs and the chart.
     widgets::TSpinEdit *order = nullptr;
     widgets::TCheckBox *allOrders = nullptr;
+    widgets::TButton *animate = nullptr;
     std::unique_ptr<diagrams::OrderOverlay> orders;
 
     RayWorkingView *working = nullptr;
@@ -180,6 +183,7 @@ public:
 
     // The recompute of this page's diagram.
     void draw() const;
+    void showAnimating(bool running) const;
 
     // Handlers.
     void onCalc();

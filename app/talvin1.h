@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class IncidenceAnimation;
 class QAction;
 class QKeySequence;
 class QMenu;
@@ -83,6 +84,7 @@ public:
     widgets::TLineSeries *Series3;
     QMenuBar *MainMenu1;
     WindowZoom *Zoom;
+    IncidenceAnimation *Animation = nullptr;
 
     // The ray pages' controls under the names the window has always given
     // them, which are also their object names.
@@ -159,6 +161,8 @@ private:
     void wireEvents();
     void wirePictureExport();
     void buildMainMenu();
+    void buildAnimation(QMenu *view);
+    void chooseAnimationSpeed();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
 

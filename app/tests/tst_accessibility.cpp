@@ -283,7 +283,7 @@ void TestAccessibility::everyControlsTipIsItsDescription_data()
     QStringList controls;
     for (const char *tab : {"", "2"}) {
         for (const char *control : {"alphatxt", "lambb", "lambv", "lambr", "ntxt", "updown", "comcalc", "optdev",
-                                    "optdisp", "ordre", "tousordres"}) {
+                                    "optdisp", "ordre", "animer", "tousordres"}) {
             const QString name = QLatin1String(control) + QLatin1String(tab);
             controls << (name == QLatin1String("updown2") ? QStringLiteral("UpDown1")
                          : name == QLatin1String("ntxt2") ? QStringLiteral("n2txt")
