@@ -127,18 +127,21 @@ bool IncidenceAnimation::stopsIt(QObject *watched, QEvent *event) const
     auto *widget = static_cast<QWidget *>(watched);
     if (widget->window() != &m_window)
         return false;
-    if (qobject_cast<QMenuBar *>(widget) || qobject_cast<QTabBar *>(widget)
-        || std::find(m_toggles.begin(), m_toggles.end(), watched) != m_toggles.end())
+    if (qobject_cast<QMenuBar *>(widget) || qobject_cast<QTabBar *>(widget))
         return false;
+    // A toggle's own press stops it as a second start.
+    const bool toggle = std::find(m_toggles.begin(), m_toggles.end(), watched) != m_toggles.end();
     switch (event->type()) {
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        if (toggle && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
+            return false;
         return key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt && key != Qt::Key_Meta
                && key != Qt::Key_AltGr;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return true;
+        return !toggle;
     case QEvent::Wheel:
         // Ctrl+wheel zooms, and edits nothing.
         return !(static_cast<QWheelEvent *>(event)->modifiers() & Qt::ControlModifier);
