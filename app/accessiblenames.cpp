@@ -99,6 +99,7 @@ void nameRayTab(const RayPage &tab, const QString &drawingName)
     for (std::size_t i = 0; i < tab.wavelengths.size(); ++i)
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text()));
     tab.spin->setAccessibleName(AccessibleNames::tr("%1 : pas à pas").arg(tab.incidence->accessibleName()));
+    tab.animate->setAccessibleName(AccessibleNames::tr("Animer α"));
     showTips(rayTabTips(tab));
     std::vector<QWidget *> spoken{tab.incidentLabel};
     spoken.insert(spoken.end(), tab.rayLabels.begin(), tab.rayLabels.end());

@@ -298,7 +298,6 @@ void RayPage::buildOrderStrip()
     allOrders->setAccessibleName(tr("tous les ordres"));
     animate = button(page, row.animate, QString());
     animate->setIconSize(QSize(12, 12));
-    animate->setAccessibleName(tr("Animer α"));
     showAnimating(false);
     m_focusChain.push_back(order);
     m_focusChain.push_back(animate);

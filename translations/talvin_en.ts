@@ -114,6 +114,10 @@
         <source>Anime α : un degré par pas jusqu&apos;à %1, puis jusqu&apos;à %2, et ainsi de suite, à la vitesse choisie dans le menu Affichage ; Espace sur le schéma ; une touche, un clic ou un second appui l&apos;arrête</source>
         <translation>Animates α: one degree a step up to %1, then down to %2, and on, at the speed chosen in the View menu; Space on the diagram; a key, a click or a second press stops it</translation>
     </message>
+    <message>
+        <source>Animer α</source>
+        <translation>Animate α</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -650,10 +654,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Cette page n&apos;a pas d&apos;image.</source>
         <translation>This page has no picture.</translation>
-    </message>
-    <message>
-        <source>Animer α</source>
-        <translation>Animate α</translation>
     </message>
 </context>
 <context>
