@@ -101,10 +101,10 @@ void dragStep(benchmark::State &state, bool transmission, int percent)
     form->Zoom->setPercent(100);
 }
 
-// The floor: a bare page of the same size with an area painting white, the
-// hatched grating bar, four lines and four texts, and a field; each step
-// changes the lines' ends, the texts and the field's text, and renders the
-// same region.
+// The floor: a bare white page of the same size with an area painting
+// white, the hatched grating bar, four lines and four texts, and a field;
+// each step changes the lines' ends, the texts and the field's text, and
+// renders the same region.
 class BareDrawing : public QWidget
 {
 public:
@@ -148,7 +148,13 @@ void dragStepFloor(benchmark::State &state, const RayPage &shape, int percent)
 {
     form->Zoom->setPercent(percent);
     const qreal factor = widgets::zoom::factorOf(shape.drawing);
+    // White, as the program's pages are, their ground painted under the
+    // region before what lies on it.
     QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette white = page.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    page.setPalette(white);
     page.resize(shape.page->size());
     auto *area = new BareDrawing(&page, factor);
     area->setGeometry(shape.drawing->geometry());
