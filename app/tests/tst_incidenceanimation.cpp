@@ -23,11 +23,14 @@
 #include "widgets/tupdown.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QWheelEvent>
+
+#include <cstdlib>
 
 using namespace widgets;
 
@@ -79,12 +82,17 @@ void TestIncidenceAnimation::keepsItsPace()
 {
     const RayPage &page = m_form->reflectionTab();
     m_form->Animation->setSpeed(10);
+    QElapsedTimer clock;
+    clock.start();
     QTest::mouseClick(page.animate, Qt::LeftButton);
     QVERIFY(m_form->Animation->running());
     QVERIFY(action("animateAction")->isChecked());
     QTest::qWait(1000);
+    // A busy machine may wake the test late: the angle is the time's.
+    const qint64 elapsed = clock.elapsed();
     const int alpha = page.incidence->text().toInt();
-    QVERIFY2(alpha >= 9 && alpha <= 12, qPrintable(page.incidence->text()));
+    QVERIFY2(alpha >= 9 && std::abs(alpha - int(elapsed / 100)) <= 1,
+             qPrintable(QStringLiteral("%1 after %2 ms").arg(page.incidence->text()).arg(elapsed)));
     QCOMPARE(page.incidentLabel->caption(), QStringLiteral("incident: %1 °").arg(alpha));
     QCOMPARE(m_form->Chart1->markedX(), std::optional<double>(alpha));
     QCOMPARE(m_form->Animation->stepsShown() + m_form->Animation->stepsDropped(), alpha);

@@ -147,7 +147,7 @@ void TestRealWindowDrag::sweepShowsTenAfterASecondAndStopsOnAKey()
     // Where it stopped, among the angles about a second gives; then that the
     // screen stays there.
     QStringList mismatches;
-    for (int alpha : {10, 11, 9, 12}) {
+    for (int alpha : {10, 11, 9, 12, 13}) {
         const QString mismatch = screenShows(alpha, QStringLiteral("sweep-%1").arg(alpha), 1500);
         if (mismatch.isEmpty()) {
             m_alpha = alpha;
