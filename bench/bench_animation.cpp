@@ -66,7 +66,7 @@ void print(const char *what, int shown, int dropped, int painted, double seconds
 
 void runFor(int milliseconds)
 {
-    QTimer::singleShot(milliseconds, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
 }
 

@@ -181,36 +181,36 @@ void dragStepFloor(benchmark::State &state, const RayPage &shape, int percent)
     form->Zoom->setPercent(100);
 }
 
-void reflectionDragStep(benchmark::State &state)
+void reflectionStep(benchmark::State &state)
 {
     dragStep(state, false, 100);
 }
-void reflectionDragStepFullScreen(benchmark::State &state)
+void reflectionStepFull(benchmark::State &state)
 {
     dragStep(state, false, fullScreenPercent());
 }
-void transmissionDragStep(benchmark::State &state)
+void transmissionStep(benchmark::State &state)
 {
     dragStep(state, true, 100);
 }
-void transmissionDragStepFullScreen(benchmark::State &state)
+void transmissionStepFull(benchmark::State &state)
 {
     dragStep(state, true, fullScreenPercent());
 }
-void dragFloor(benchmark::State &state)
+void stepFloor(benchmark::State &state)
 {
     dragStepFloor(state, form->reflectionTab(), 100);
 }
-void dragFloorFullScreen(benchmark::State &state)
+void stepFloorFull(benchmark::State &state)
 {
     dragStepFloor(state, form->reflectionTab(), fullScreenPercent());
 }
-BENCHMARK(reflectionDragStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(reflectionDragStepFullScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(transmissionDragStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(transmissionDragStepFullScreen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(dragFloor)->Unit(benchmark::kMicrosecond);
-BENCHMARK(dragFloorFullScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(reflectionStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(reflectionStepFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(transmissionStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(transmissionStepFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepFloorFull)->Unit(benchmark::kMicrosecond);
 
 // The ratios, then the full-screen steps against their ceiling.
 class DragReporter : public RatioReporter
@@ -232,9 +232,9 @@ public:
         RatioReporter::Finalize();
         std::ostream &out = GetOutputStream();
         out << "\nFull-screen steps (real time):\n";
-        for (const char *name : {"reflectionDragStepFullScreen", "transmissionDragStepFullScreen"}) {
+        for (const char *name : {"reflectionStepFull", "transmissionStepFull"}) {
             const double ms = m_microseconds[name] / 1000;
-            out << std::left << std::setw(32) << name << std::right << std::fixed << std::setprecision(2) << ms
+            out << std::left << std::setw(24) << name << std::right << std::fixed << std::setprecision(2) << ms
                 << " ms  (under " << ceilingMs << ")" << (ms < ceilingMs ? "" : "  TOO SLOW") << '\n';
         }
     }
@@ -263,10 +263,10 @@ int main(int argc, char **argv)
     arguments.insert(arguments.begin() + 1, interleaving);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    DragReporter reporter({{"reflectionDragStep", "dragFloor", 1.0},
-                           {"transmissionDragStep", "dragFloor", 1.0},
-                           {"reflectionDragStepFullScreen", "dragFloorFullScreen", 1.0},
-                           {"transmissionDragStepFullScreen", "dragFloorFullScreen", 1.0}});
+    DragReporter reporter({{"reflectionStep", "stepFloor", 1.0},
+                           {"transmissionStep", "stepFloor", 1.0},
+                           {"reflectionStepFull", "stepFloorFull", 1.0},
+                           {"transmissionStepFull", "stepFloorFull", 1.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
