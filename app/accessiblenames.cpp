@@ -70,6 +70,11 @@ std::vector<ControlTip> rayTabTips(const RayPage &tab)
                         .arg(tab.order->maximum())},
         {tab.allOrders, AccessibleNames::tr("Trace aussi, plus clairs et numérotés, les autres ordres qui sortent du "
                                             "réseau, et l'ordre zéro en gris")},
+        {tab.animate, AccessibleNames::tr("Anime α : un degré par pas jusqu'à %1, puis jusqu'à %2, et ainsi de suite, à "
+                                          "la vitesse choisie dans le menu Affichage ; Espace sur le schéma ; une "
+                                          "touche, un clic ou un second appui l'arrête")
+                          .arg(tab.spin->max())
+                          .arg(tab.spin->min())},
     };
     for (std::size_t i = 0; i < optics::rayCount; ++i)
         tips.push_back({tab.wavelengths[i], AccessibleNames::tr(diagrams::rayTable[i].wavelengthTip)});
@@ -94,6 +99,7 @@ void nameRayTab(const RayPage &tab, const QString &drawingName)
     for (std::size_t i = 0; i < tab.wavelengths.size(); ++i)
         tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text()));
     tab.spin->setAccessibleName(AccessibleNames::tr("%1 : pas à pas").arg(tab.incidence->accessibleName()));
+    tab.animate->setAccessibleName(AccessibleNames::tr("Animer α"));
     showTips(rayTabTips(tab));
     std::vector<QWidget *> spoken{tab.incidentLabel};
     spoken.insert(spoken.end(), tab.rayLabels.begin(), tab.rayLabels.end());

@@ -10,11 +10,12 @@ class TPageControl;
 class TTabSheet;
 }
 
-// Names for assistive technology a tab's drawing, grating and spin button,
-// and gives each control (the fields with their units and ranges, the spin
-// button, Calc, the quantity buttons, the order box and its check box) its
-// tip, which is also its accessible description; the ray labels are heard in
-// the rays' order after the incident label, each by its ray.
+// Names for assistive technology a tab's drawing, grating, spin button and
+// animation's button, and gives each control (the fields with their units
+// and ranges, the spin button, Calc, the quantity buttons, the order box and
+// its check box, the animation's button) its tip, which is also its
+// accessible description; the ray labels are heard in the rays' order after
+// the incident label, each by its ray.
 void nameRayTab(const RayPage &tab, const QString &drawingName);
 
 // Both ray tabs of the window, the logo and the tabs, the chart's among

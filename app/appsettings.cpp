@@ -14,6 +14,8 @@ const QString zoomKey = QStringLiteral("window/zoom");
 const QString saveFolderKey = QStringLiteral("pictures/folder");
 const QString saveTypeKey = QStringLiteral("pictures/type");
 constexpr int defaultZoomPercent = 100;
+const QString animationSpeedKey = QStringLiteral("animation/speed");
+constexpr int defaultAnimationSpeed = 10;
 
 // The program's file, where QSettings("Talvin", "Talvin") keeps it, named
 // here because a QSettings reads its files as it is made.
@@ -40,6 +42,13 @@ int zoomIn(const QSettings &remembered)
     bool isNumber = false;
     const int percent = remembered.value(zoomKey, defaultZoomPercent).toInt(&isNumber);
     return isNumber ? percent : defaultZoomPercent;
+}
+
+int animationSpeedIn(const QSettings &remembered)
+{
+    bool isNumber = false;
+    const int speed = remembered.value(animationSpeedKey, defaultAnimationSpeed).toInt(&isNumber);
+    return isNumber ? speed : defaultAnimationSpeed;
 }
 
 pictures::SaveDialogPlace placeIn(const QSettings &remembered)
@@ -152,4 +161,17 @@ void forgetRecentSetup(const QString &fileName)
 {
     const QString path = QFileInfo(fileName).absoluteFilePath();
     changeRecent([&path](QStringList &recent) { recent.removeAll(path); });
+}
+
+int rememberedAnimationSpeed()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? animationSpeedIn(*remembered) : defaultAnimationSpeed;
+}
+
+void rememberAnimationSpeed(int degreesPerSecond)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && animationSpeedIn(*remembered) != degreesPerSecond)
+        remembered->setValue(animationSpeedKey, degreesPerSecond);
 }

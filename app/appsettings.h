@@ -21,3 +21,6 @@ void rememberPictureCaption(bool shown);
 QStringList recentSetups();
 void rememberRecentSetup(const QString &fileName);
 void forgetRecentSetup(const QString &fileName);
+// Degrees per second of the sweep of the angle of incidence.
+int rememberedAnimationSpeed();
+void rememberAnimationSpeed(int degreesPerSecond);

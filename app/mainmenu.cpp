@@ -98,6 +98,7 @@ void TForm1::buildMainMenu()
         widgets::TApplication::instance().runReported([this]() { Zoom->setFullScreen(false); });
     });
     addCaptionEntry(view);
+    buildAnimation(view);
 
     QMenu *help = MainMenu1->addMenu(menuText(QT_TRANSLATE_NOOP("MainMenu", "&Aide")));
     addMenuEntry(help, "manualAction", QT_TRANSLATE_NOOP("MainMenu", "Manuel de Talvin"), {QKeySequence(Qt::Key_F1)},

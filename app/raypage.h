@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class IncidenceDrag;
 class QWidget;
 class RayWorkingView;
 
@@ -105,6 +106,8 @@ struct RayPageRow
     // The order strip, in the page's free rows below the box.
     PlacedControl order;
     PlacedControl allOrders;
+    // Starts and stops the sweep of the angle of incidence.
+    PlacedControl animate;
     // The order's caption, inside the page's picture, at its bottom left.
     QPoint orderCaptionAt;
 };
@@ -163,9 +166,11 @@ public:
     // orders beside it, kept as one by both tabs and the chart.
     widgets::TSpinEdit *order = nullptr;
     widgets::TCheckBox *allOrders = nullptr;
+    widgets::TButton *animate = nullptr;
     std::unique_ptr<diagrams::OrderOverlay> orders;
 
     RayWorkingView *working = nullptr;
+    IncidenceDrag *drag = nullptr;
 
     // In the order a diagram parses them.
     std::vector<widgets::TEdit *> fields() const;
@@ -178,6 +183,7 @@ public:
 
     // The recompute of this page's diagram.
     void draw() const;
+    void showAnimating(bool running) const;
 
     // Handlers.
     void onCalc();

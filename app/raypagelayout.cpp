@@ -4,6 +4,7 @@
 // box over the drawing, the order strip last.
 #include "raypage.h"
 
+#include "incidencedrag.h"
 #include "layoutstyle.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
@@ -24,6 +25,10 @@
 #include "widgets/tspinedit.h"
 #include "widgets/tupdown.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QToolButton>
 
 using namespace widgets;
@@ -117,6 +122,24 @@ TImage *logoOf(QWidget *parent, const PlacedControl &placed)
     return control;
 }
 
+// Drawn here: the style's own media icons are read from files whose format
+// Qt guesses, which loads every image plug-in before the first frame.
+QIcon sweepIcon(bool running)
+{
+    QPixmap pixmap(24, 24);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    if (running)
+        painter.drawRect(QRectF(2.5, 2.5, 7, 7));
+    else
+        painter.drawPolygon(QPolygonF({QPointF(3, 1.5), QPointF(10.5, 6), QPointF(3, 10.5)}));
+    return QIcon(pixmap);
+}
+
 }
 
 const RayPageRow reflectionPage = {
@@ -145,6 +168,7 @@ const RayPageRow reflectionPage = {
     .calcBeforeDensity = true,
     .order = {"ordre", {632, 407, 76, 19}},
     .allOrders = {"tousordres", {632, 425, 118, 16}},
+    .animate = {"animer", {712, 407, 38, 18}},
     .orderCaptionAt = {8, 384},
 };
 
@@ -174,6 +198,7 @@ const RayPageRow transmissionPage = {
     .calcBeforeDensity = false,
     .order = {"ordre2", {632, 407, 76, 19}},
     .allOrders = {"tousordres2", {632, 425, 118, 16}},
+    .animate = {"animer2", {712, 407, 38, 18}},
     .orderCaptionAt = {16, 416},
 };
 
@@ -191,6 +216,7 @@ RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState 
     buildOrderStrip();
     orders = std::make_unique<diagrams::OrderOverlay>(sheet, *drawing, *parameterBox, rayLabelFont(), row.orderCaptionAt);
     working = new RayWorkingView(*drawing, rayLabels);
+    drag = new IncidenceDrag(*this);
     wireEvents();
 }
 
@@ -270,6 +296,16 @@ void RayPage::buildOrderStrip()
     allOrders = named(new TCheckBox(tr("tous les ordres"), page), row.allOrders.name);
     allOrders->setGeometry(row.allOrders.geometry);
     allOrders->setAccessibleName(tr("tous les ordres"));
+    animate = button(page, row.animate, QString());
+    animate->setIconSize(QSize(12, 12));
+    showAnimating(false);
     m_focusChain.push_back(order);
+    m_focusChain.push_back(animate);
     m_focusChain.push_back(allOrders);
+}
+
+// The button shows what a press does: start the sweep, or stop it.
+void RayPage::showAnimating(bool running) const
+{
+    animate->setIcon(sweepIcon(running));
 }

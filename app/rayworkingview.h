@@ -26,6 +26,7 @@ public:
     // theirs. They are written when first shown or copied.
     void show(std::shared_ptr<const diagrams::RayDiagram> diagram);
 
+    const std::shared_ptr<const diagrams::RayDiagram> &diagram() const { return m_diagram; }
     const QStringList &texts() const;
     // The last diagram shown; null before the first.
     const diagrams::RayDiagram *diagram() const { return m_diagram.get(); }

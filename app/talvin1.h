@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class IncidenceAnimation;
 class QAction;
 class QKeySequence;
 class QMenu;
@@ -86,6 +87,7 @@ public:
     widgets::TLineSeries *Series3;
     QMenuBar *MainMenu1;
     WindowZoom *Zoom;
+    IncidenceAnimation *Animation = nullptr;
 
     // The ray pages' controls under the names the window has always given
     // them, which are also their object names.
@@ -187,6 +189,8 @@ private:
     void buildSetupMenu(QMenu *file);
     void fillRecentSetups(QMenu *recent);
     void openSetupFile(const QString &fileName);
+    void buildAnimation(QMenu *view);
+    void chooseAnimationSpeed();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
     void addCaptionEntry(QMenu *view);

@@ -21,6 +21,11 @@ double distanceToSegment(QPointF at, QPointF from, QPointF to)
 
 }
 
+double distanceToRay(const ShownRay &ray, QPointF at)
+{
+    return distanceToSegment(at, ray.from, ray.to);
+}
+
 std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach)
 {
     std::optional<std::size_t> nearest;

@@ -5,6 +5,7 @@
 #include "optics/rays.h"
 
 #include <QPoint>
+#include <QPointF>
 
 #include <array>
 #include <cstddef>
@@ -34,6 +35,9 @@ struct RayWorking
     // What the ray's label shows: the chosen quantity's value.
     std::optional<float> quantity;
 };
+
+// How far `at` lies from the ray, between its ends, in pixels.
+double distanceToRay(const ShownRay &ray, QPointF at);
 
 // The index of the ray, among the diffracted rays, that
 // passes within `reach` pixels of `at`, the nearest one if several do.

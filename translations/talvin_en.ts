@@ -110,6 +110,14 @@
         <source>Le réseau en transmission : les rayons diffractés de l&apos;autre côté du réseau</source>
         <translation>The transmission grating: the diffracted rays on the far side of the grating</translation>
     </message>
+    <message>
+        <source>Anime α : un degré par pas jusqu&apos;à %1, puis jusqu&apos;à %2, et ainsi de suite, à la vitesse choisie dans le menu Affichage ; Espace sur le schéma ; une touche, un clic ou un second appui l&apos;arrête</source>
+        <translation>Animates α: one degree a step up to %1, then down to %2, and on, at the speed chosen in the View menu; Space on the diagram; a key, a click or a second press stops it</translation>
+    </message>
+    <message>
+        <source>Animer α</source>
+        <translation>Animate α</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -469,6 +477,22 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>Valeurs par défaut</source>
         <translation>Default values</translation>
+    </message>
+    <message>
+        <source>Animer α</source>
+        <translation>Animate α</translation>
+    </message>
+    <message>
+        <source>Vitesse de l&apos;animation…</source>
+        <translation>Animation speed…</translation>
+    </message>
+    <message>
+        <source>Vitesse de l&apos;animation</source>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>Degrés par seconde (%1 à %2) :</source>
+        <translation>Degrees per second (%1 to %2):</translation>
     </message>
 </context>
 <context>

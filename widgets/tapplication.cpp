@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <utility>
+
 namespace widgets {
 
 namespace {
@@ -48,6 +50,24 @@ void TApplication::handleException(const std::exception &error) noexcept
 {
     const QString text =
         reportText(m_messageReader ? m_messageReader(error) : QString::fromUtf8(error.what()));
+    // The gesture goes on: its mouse capture stays.
+    if (m_holding) {
+        m_held = text;
+        return;
+    }
+    report(text);
+}
+
+void TApplication::releaseReports(bool showKept)
+{
+    m_holding = false;
+    const std::optional<QString> kept = std::exchange(m_held, std::nullopt);
+    if (showKept && kept)
+        report(*kept);
+}
+
+void TApplication::report(const QString &text)
+{
     cancelMouseCapture();
     if (m_errorSink) {
         m_errorSink(m_title, text);

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace widgets {
 
@@ -47,6 +48,16 @@ public:
 
     void handleException(const std::exception &error) noexcept;
 
+    // While reports are held (a drag, a step of an animation), a failure is
+    // kept instead of shown, so that no modal box breaks off the gesture: the
+    // latest failure replaces one kept before it, and forgetHeldReport drops
+    // it once a later step succeeds. releaseReports ends the hold and shows
+    // what is kept, if asked to, or drops it.
+    void holdReports() { m_holding = true; }
+    void forgetHeldReport() { m_held.reset(); }
+    void releaseReports(bool showKept);
+    bool holdsReports() const { return m_holding; }
+
     // The text a report shows for a message: a final "." is added unless
     // the message is empty or already ends in "." or a character below it.
     static QString reportText(const QString &message);
@@ -73,6 +84,7 @@ protected:
 
 private:
     void readDecimalSeparator();
+    void report(const QString &text);
     static void cancelMouseCapture();
 
     QString m_title;
@@ -81,6 +93,8 @@ private:
     QLocale m_numberLocale;
     ErrorSink m_errorSink;
     MessageReader m_messageReader;
+    bool m_holding = false;
+    std::optional<QString> m_held;
 };
 
 }

@@ -220,6 +220,11 @@ void TestAccessibility::everyControlIsHeard_data()
                                << QStringLiteral("L'ordre m des rayons diffractés, de -9 à 9, le même sur les deux "
                                                  "schémas et le graphique ; flèches ↑ ↓ : pas à pas")
                                << QString();
+        row("animer", "animer2") << QAccessible::Button << QStringLiteral("Animer α")
+                                 << QStringLiteral("Anime α : un degré par pas jusqu'à 90, puis jusqu'à 0, et ainsi de "
+                                                   "suite, à la vitesse choisie dans le menu Affichage ; Espace sur "
+                                                   "le schéma ; une touche, un clic ou un second appui l'arrête")
+                                 << press;
         row("tousordres", "tousordres2") << QAccessible::CheckBox << QStringLiteral("tous les ordres")
                                          << QStringLiteral("Trace aussi, plus clairs et numérotés, les autres ordres "
                                                            "qui sortent du réseau, et l'ordre zéro en gris")
@@ -283,7 +288,7 @@ void TestAccessibility::everyControlsTipIsItsDescription_data()
     QStringList controls;
     for (const char *tab : {"", "2"}) {
         for (const char *control : {"alphatxt", "lambb", "lambv", "lambr", "ntxt", "updown", "comcalc", "optdev",
-                                    "optdisp", "ordre", "tousordres"}) {
+                                    "optdisp", "ordre", "animer", "tousordres"}) {
             const QString name = QLatin1String(control) + QLatin1String(tab);
             controls << (name == QLatin1String("updown2") ? QStringLiteral("UpDown1")
                          : name == QLatin1String("ntxt2") ? QStringLiteral("n2txt")

@@ -87,6 +87,8 @@ void runChangingNothing()
     const int zoom = rememberedZoomPercent();
     const pictures::SaveDialogPlace place = rememberedSavePlace();
     const bool captioned = rememberedPictureCaption();
+    const int speed = rememberedAnimationSpeed();
+    rememberAnimationSpeed(speed);
     rememberSavePlace(place);
     rememberPictureCaption(captioned);
     rememberZoomPercent(zoom);
@@ -164,6 +166,7 @@ void TestAppSettings::runChangingNothingLeavesTheFile_data()
     QTest::newRow("a zoom that is not a number") << QByteArray("[window]\nzoom=grand\n") << 100;
     QTest::newRow("a caption neither on nor off") << QByteArray("[pictures]\ncaption=peut-être\n") << 100;
     QTest::newRow("the caption off") << QByteArray("[pictures]\ncaption=false\n") << 100;
+    QTest::newRow("a speed that is not a number") << QByteArray("[animation]\nspeed=vite\n") << 100;
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
         binary.append(char((i * 151 + 7) % 256));
@@ -203,12 +206,16 @@ void TestAppSettings::changedValuesAreWrittenAndTheOthersKept()
     QVERIFY(!rememberedPictureCaption());
     rememberZoomPercent(80);
     QCOMPARE(rememberedZoomPercent(), 80);
+    QCOMPARE(rememberedAnimationSpeed(), 10);
+    rememberAnimationSpeed(25);
+    QCOMPARE(rememberedAnimationSpeed(), 25);
     QCOMPARE(rememberedSavePlace().folder, QStringLiteral("/home/prof/cours"));
     QCOMPARE(rememberedSavePlace().extension, QStringLiteral("csv"));
     QSettings written(target, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("window/zoom")).toInt(), 80);
     QCOMPARE(written.value(QStringLiteral("pictures/type")).toString(), QStringLiteral("csv"));
     QCOMPARE(written.value(QStringLiteral("pictures/caption")).toString(), QStringLiteral("false"));
+    QCOMPARE(written.value(QStringLiteral("animation/speed")).toInt(), 25);
 }
 
 void TestAppSettings::fileThatIsNotRegularIsNeverOpened_data()

@@ -8,6 +8,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -462,6 +463,30 @@ bool XSession::click(QPoint screenPoint)
 {
     return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
                     QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool XSession::drag(const QList<QPoint> &path)
+{
+    QStringList arguments;
+    const auto moveTo = [&arguments](QPoint at) {
+        arguments << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(at.x())
+                  << QString::number(at.y()) << QStringLiteral("sleep") << QStringLiteral("0.05");
+    };
+    moveTo(path.front());
+    arguments << QStringLiteral("mousedown") << QStringLiteral("1");
+    for (qsizetype i = 1; i < path.size(); ++i)
+        moveTo(path[i]);
+    arguments << QStringLiteral("mouseup") << QStringLiteral("1");
+    return xdotool(arguments, 5000 + 100 * int(path.size()));
+}
+
+// Buttons 4 and 5 are the wheel's two ways.
+bool XSession::turnWheel(QPoint screenPoint, int notches)
+{
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screenPoint.x()),
+                    QString::number(screenPoint.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                    QString::number(std::abs(notches)), QStringLiteral("--delay"), QStringLiteral("50"),
+                    notches > 0 ? QStringLiteral("4") : QStringLiteral("5")});
 }
 
 bool XSession::typeText(const QString &text)

@@ -117,6 +117,11 @@ public:
     bool movePointer(QPoint screenPoint);
     bool click(QPoint screenPoint);
     bool clickCentre(const QRect &screenRect) { return click(screenRect.center()); }
+    // The left button pressed on the path's first point, moved through the
+    // others a little apart in time, as a hand drags, released on the last.
+    bool drag(const QList<QPoint> &path);
+    // Notches of the wheel over the point, away from the user when positive.
+    bool turnWheel(QPoint screenPoint, int notches);
     // Typed into the window that has the keyboard focus.
     bool typeText(const QString &text);
     // Key names as xdotool knows them, e.g. "Up", "ctrl+a", "Return".

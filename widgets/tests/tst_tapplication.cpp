@@ -15,6 +15,7 @@
 #include <QUrl>
 
 #include <stdexcept>
+#include <string>
 
 using namespace widgets;
 
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void reportText();
     void errorReachesTheReportOnce();
     void reportReleasesAHeldButton();
+    void heldReportIsTheLastStepsAtRelease_data();
+    void heldReportIsTheLastStepsAtRelease();
+    void heldReportKeepsTheMouseCapture();
     void reportCarriesTheIcon();
     void installedReaderGivesTheWholeMessage();
 
@@ -156,6 +160,71 @@ void TestTApplication::reportReleasesAHeldButton()
     QVERIFY(arrow.isDown());
 
     TApplication::instance().runReported([]() { throw std::runtime_error("erreur"); });
+    QCOMPARE(reports.reports().size(), 1);
+    QVERIFY(!arrow.isDown());
+    QTest::mouseRelease(&arrow, Qt::LeftButton);
+}
+
+// Each step fails ('x') or succeeds ('o'); the report, if any, comes at the
+// release and is the last step's own.
+void TestTApplication::heldReportIsTheLastStepsAtRelease_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QStringList>("reported");
+
+    const QStringList none;
+    QTest::newRow("no failure") << QStringLiteral("ooo") << true << none;
+    QTest::newRow("every step fails: one report, the last") << QStringLiteral("xxx") << true
+                                                            << QStringList{QStringLiteral("erreur 3.")};
+    QTest::newRow("a failure then a success") << QStringLiteral("xxo") << true << none;
+    QTest::newRow("a success then a failure") << QStringLiteral("oox") << true
+                                              << QStringList{QStringLiteral("erreur 3.")};
+    QTest::newRow("dropped at the release") << QStringLiteral("xxx") << false << none;
+}
+
+void TestTApplication::heldReportIsTheLastStepsAtRelease()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, shown);
+    QFETCH(QStringList, reported);
+
+    ReportSpy reports;
+    TApplication &application = TApplication::instance();
+    application.holdReports();
+    for (int i = 0; i < steps.size(); ++i) {
+        const bool fails = steps[i] == QLatin1Char('x');
+        const bool succeeded = application.runReported([fails, i]() {
+            if (fails)
+                throw std::runtime_error("erreur " + std::to_string(i + 1));
+        });
+        QCOMPARE(succeeded, !fails);
+        if (succeeded)
+            application.forgetHeldReport();
+    }
+    QVERIFY(reports.reports().isEmpty());
+    application.releaseReports(shown);
+    QCOMPARE(reports.texts(), reported);
+
+    // The hold is over: the next failure is reported at once.
+    reports.clear();
+    application.runReported([]() { throw std::runtime_error("ensuite"); });
+    QCOMPARE(reports.texts(), QStringList{QStringLiteral("ensuite.")});
+}
+
+// A failure in the middle of a drag must not end it: the button stays down.
+void TestTApplication::heldReportKeepsTheMouseCapture()
+{
+    ReportSpy reports;
+    QToolButton arrow;
+    arrow.resize(20, 20);
+    arrow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&arrow));
+    QTest::mousePress(&arrow, Qt::LeftButton);
+    TApplication::instance().holdReports();
+    TApplication::instance().runReported([]() { throw std::runtime_error("erreur"); });
+    QVERIFY(arrow.isDown());
+    TApplication::instance().releaseReports(true);
     QCOMPARE(reports.reports().size(), 1);
     QVERIFY(!arrow.isDown());
     QTest::mouseRelease(&arrow, Qt::LeftButton);
