@@ -116,7 +116,7 @@ void TForm1::onexportpoints(QObject *)
 {
     const pictures::SaveDialogPlace opensAt{rememberedSavePlace().folder, QStringLiteral("csv")};
     if (const auto chosen = pictures::savePictureAs(
-            this, pictureOf(Chart1), opensAt, menuText(QT_TRANSLATE_NOOP("MainMenu", "Exporter les points du graphique"))))
+            this, pictureOf(&m_chartPage->chart()), opensAt, menuText(QT_TRANSLATE_NOOP("MainMenu", "Exporter les points du graphique"))))
         rememberSavePlace(*chosen);
 }
 

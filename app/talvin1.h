@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chartpage.h"
 #include "raypage.h"
 
-#include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -29,24 +28,6 @@ class TPageControl;
 namespace pictures {
 struct PagePicture;
 }
-
-// The chart tab: the chart, and its series in the rays' order, the order
-// every computation and table takes them in.
-struct ChartTab
-{
-    widgets::TTabSheet *page;
-    widgets::TChart *chart;
-    optics::PerRay<widgets::TLineSeries *> series;
-    const char *pictureName;
-
-    // The series as the chart's picture and readout read them.
-    optics::PerRay<const widgets::TLineSeries *> readSeries() const
-    {
-        optics::PerRay<const widgets::TLineSeries *> read;
-        std::copy(series.begin(), series.end(), read.begin());
-        return read;
-    }
-};
 
 // A page of the window as its commands take it: the tab sheet, which the
 // zoom scales, and on a page with a picture the control whose right click,
@@ -77,10 +58,11 @@ public:
     widgets::TTabSheet *TabSheet1;
     widgets::TTabSheet *TabSheet2;
     widgets::TTabSheet *TabSheet3;
-    widgets::TChart *Chart1;
-    widgets::TLineSeries *Series1;
-    widgets::TLineSeries *Series2;
-    widgets::TLineSeries *Series3;
+    // None until the chart page is made (see ensurePageMade).
+    widgets::TChart *Chart1 = nullptr;
+    widgets::TLineSeries *Series1 = nullptr;
+    widgets::TLineSeries *Series2 = nullptr;
+    widgets::TLineSeries *Series3 = nullptr;
     QMenuBar *MainMenu1;
     WindowZoom *Zoom;
 
@@ -143,7 +125,11 @@ public:
 
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
-    const ChartTab &chartTab() const { return m_chartTab; }
+    const ChartPage &chartTab() const { return *m_chartPage; }
+
+    // Makes now what the page shows, as showing it would: a page made when
+    // first needed (the chart's) is otherwise made only then.
+    void ensurePageMade(const widgets::TTabSheet *sheet);
 
     // What every computation of this window works in, handed to each.
     optics::CalcState calculation;
@@ -158,6 +144,8 @@ private:
     void linkPages();
     void wireEvents();
     void wirePictureExport();
+    void wirePictureMenu(const WindowPage &page);
+    void chartMade();
     void buildMainMenu();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,
                           std::function<void()> handler);
@@ -171,11 +159,9 @@ private:
 
     // Reflection, then transmission.
     std::array<std::unique_ptr<RayPage>, 2> m_rayPages;
-    ChartTab m_chartTab;
+    std::unique_ptr<ChartPage> m_chartPage;
     // Every page, in the tabs' order: the table of pictures and of zoom.
     std::vector<WindowPage> m_pages;
-    // The chart's title in the first order.
-    QString m_chartTitle;
 };
 
 // The one main window, set as soon as it exists.

@@ -121,6 +121,7 @@ private:
 void TestPictureExport::init()
 {
     m_form = buildForm();
+    m_form->ensurePageMade(m_form->TabSheet2);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     // Where every label lies inside its picture.
