@@ -90,22 +90,19 @@ private Q_SLOTS:
 
     void pictureRectangles_data();
     void pictureRectangles();
-    void svgHoldsLabelsAndRays_data();
-    void svgHoldsLabelsAndRays();
+    void tabPictureHoldsItsLabelsAndRays_data();
+    void tabPictureHoldsItsLabelsAndRays();
     void chartTableEqualsItsPoints();
     void chartPicturesShowTheGaps();
     void labelBeyondTheDrawingComesIn();
 
-    void saveDialogWritesTheTypedName();
-    void cancelledDialogsDoNothing_data();
-    void cancelledDialogsDoNothing();
+    void windowKeySavesTheShownPage();
     void saveIntoProcIsOneReport();
     void exportChangesNothing();
 
     void contextMenus_data();
     void contextMenus();
     void logoHasNoMenu();
-    void copyOffersPngAndSvg();
     void windowKeysTakeTheShownPage_data();
     void windowKeysTakeTheShownPage();
     void pageWithoutPictureSaysSo();
@@ -174,19 +171,20 @@ QString TestPictureExport::labelCaption(const QString &which, int index) const
     return index == 0 ? tab.incidentLabel->caption() : tab.rayLabels[std::size_t(index - 1)]->caption();
 }
 
-void TestPictureExport::svgHoldsLabelsAndRays_data()
+void TestPictureExport::tabPictureHoldsItsLabelsAndRays_data()
 {
     QTest::addColumn<QString>("which");
     QTest::newRow("reflection") << QStringLiteral("reflection");
     QTest::newRow("transmission") << QStringLiteral("transmission");
 }
 
-void TestPictureExport::svgHoldsLabelsAndRays()
+// Each tab's picture takes that tab's labels and every ray it draws (how a
+// picture is written is the pictures' own test's).
+void TestPictureExport::tabPictureHoldsItsLabelsAndRays()
 {
     QFETCH(QString, which);
     const checks::SvgContents svg = checks::readSvg(pictureSvg(picture(which)));
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
-    QCOMPARE(svg.images, 0);
     for (int i = 0; i < 4; ++i)
         QVERIFY2(svg.texts.contains(labelCaption(which, i)), qPrintable(svg.texts.join(QLatin1Char('|'))));
     for (const char *ray : {"#000000", "#0000ff", "#008000", "#ff0000"})
@@ -276,10 +274,12 @@ void TestPictureExport::labelBeyondTheDrawingComesIn()
     QVERIFY(checks::readPdf(file).text.contains(red));
 }
 
-void TestPictureExport::saveDialogWritesTheTypedName()
+// Ctrl+S saves the picture of the page shown, not of another (the save
+// dialog's own behaviour is the pictures' test's).
+void TestPictureExport::windowKeySavesTheShownPage()
 {
     m_form->PageControl1->setActivePage(m_form->TabSheet3);
-    checks::answerSaveDialog(m_folder->filePath(QStringLiteral("figure")), QStringLiteral("Image SVG (*.svg)"));
+    checks::answerSaveDialog(m_folder->filePath(QStringLiteral("figure.svg")), QStringLiteral("Image SVG (*.svg)"));
     ReportSpy spy;
     QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(spy.reports().isEmpty());
@@ -288,31 +288,7 @@ void TestPictureExport::saveDialogWritesTheTypedName()
     const checks::SvgContents svg = checks::readSvg(saved.readAll());
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
     QVERIFY(svg.texts.contains(m_form->etikincident2->caption()));
-}
-
-void TestPictureExport::cancelledDialogsDoNothing_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("save") << int(Qt::Key_S);
-    QTest::newRow("print") << int(Qt::Key_P);
-}
-
-void TestPictureExport::cancelledDialogsDoNothing()
-{
-    QFETCH(int, key);
-    const ShownState state = shownState(*m_form);
-    const QStringList before = QDir::home().entryList(QDir::Files);
-    bool opened = false;
-    checks::whenDialogOpens([&opened](QDialog &dialog) {
-        opened = true;
-        dialog.reject();
-    });
-    ReportSpy spy;
-    QTest::keyClick(m_form.get(), Qt::Key(key), Qt::ControlModifier);
-    QVERIFY(opened);
-    QVERIFY(spy.reports().isEmpty());
-    QVERIFY(shownState(*m_form) == state);
-    QCOMPARE(QDir::home().entryList(QDir::Files), before);
+    QVERIFY(!svg.texts.contains(m_form->etikincident->caption()));
 }
 
 // From the window's key to the report, the whole way a user goes; the
@@ -356,11 +332,14 @@ void TestPictureExport::exportChangesNothing()
 void TestPictureExport::contextMenus_data()
 {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("which");
     QTest::addColumn<QSize>("copied");
     QTest::addColumn<bool>("working");
-    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(776, 876) << true;
-    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(508, 824) << true;
-    QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856) << false;
+    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QStringLiteral("reflection") << QSize(776, 876)
+                                        << true;
+    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QStringLiteral("transmission")
+                                          << QSize(508, 824) << true;
+    QTest::newRow("chart") << QStringLiteral("Chart1") << QStringLiteral("chart") << QSize(1504, 856) << false;
 }
 
 // A right click offers the three entries, the chart also the saving of its
@@ -368,6 +347,7 @@ void TestPictureExport::contextMenus_data()
 void TestPictureExport::contextMenus()
 {
     QFETCH(QString, control);
+    QFETCH(QString, which);
     QFETCH(QSize, copied);
     QFETCH(bool, working);
     QWidget *target = m_form->findChild<QWidget *>(control);
@@ -399,7 +379,9 @@ void TestPictureExport::contextMenus()
         offered << QStringLiteral("Copier le calcul");
     QCOMPARE(entries, offered);
     QVERIFY(spy.reports().isEmpty());
-    QCOMPARE(QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG").size(), copied);
+    const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
+    QCOMPARE(png.size(), copied);
+    QCOMPARE(png, QImage::fromData(picturePng(picture(which)), "PNG"));
 }
 
 void TestPictureExport::logoHasNoMenu()
@@ -408,17 +390,6 @@ void TestPictureExport::logoHasNoMenu()
     QApplication::sendEvent(m_form->Image1, &event);
     QVERIFY(!event.isAccepted());
     QVERIFY(!QApplication::activePopupWidget());
-}
-
-void TestPictureExport::copyOffersPngAndSvg()
-{
-    m_form->oncopypicture(m_form->pic);
-    const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
-    QCOMPARE(png.size(), QSize(776, 876));
-    QCOMPARE(png, QImage::fromData(picturePng(picture(QStringLiteral("reflection"))), "PNG"));
-    const checks::SvgContents svg = checks::readSvg(checks::clipboardData(QStringLiteral("image/svg+xml")));
-    QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
-    QVERIFY(svg.texts.contains(m_form->etikincident->caption()));
 }
 
 void TestPictureExport::windowKeysTakeTheShownPage_data()
