@@ -99,10 +99,7 @@ void TForm1::buildMainMenu()
                  [this]() { showAboutBox(this); });
 
     // Made once the menu bar has its entries, and so its height.
-    std::vector<QWidget *> sheets;
-    for (const WindowPage &page : m_pages)
-        sheets.push_back(page.sheet);
-    Zoom = new WindowZoom(this, MainMenu1, sheets, size());
+    Zoom = new WindowZoom(this, MainMenu1, size());
     Zoom->OnFullScreenChange = [fullScreen, leave](bool shown) {
         fullScreen->setChecked(shown);
         leave->setEnabled(shown);

@@ -29,6 +29,7 @@ TForm1::TForm1()
     nameAliases();
     linkPages();
     buildMainMenu();
+    listPages();
     wireEvents();
     nameControls(reflectionTab(), transmissionTab(), *PageControl1, *TabSheet2);
     // An error while preparing the window is reported, and start-up goes on.
@@ -93,7 +94,6 @@ void TForm1::wireEvents()
     pic->setMouseTracking(true);
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
     Image1->OnClick = [this](QObject *sender) { onmirlakclick(sender); };
-    wirePictureExport();
 }
 
 void TForm1::FormCreate(QObject *)

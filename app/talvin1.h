@@ -127,6 +127,11 @@ public:
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
     const ChartPage &chartTab() const { return *m_chartPage; }
 
+    // A page more, after the tabs before it: the zoom scales its sheet, and
+    // its control's right click and the window's keys take its picture; a
+    // page without a picture says so.
+    void addPage(const WindowPage &page);
+
     // Makes now what the page shows, as showing it would: a page made when
     // first needed (the chart's) is otherwise made only then.
     void ensurePageMade(const widgets::TTabSheet *sheet);
@@ -143,7 +148,6 @@ private:
     void nameAliases();
     void linkPages();
     void wireEvents();
-    void wirePictureExport();
     void wirePictureMenu(const WindowPage &page);
     void chartMade();
     void buildMainMenu();

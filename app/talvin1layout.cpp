@@ -35,7 +35,6 @@ void TForm1::buildLayout()
     m_rayPages[0] = std::make_unique<RayPage>(*TabSheet1, reflectionPage, calculation, xcentre);
     buildChartTab();
     m_rayPages[1] = std::make_unique<RayPage>(*TabSheet3, transmissionPage, calculation, xcentre);
-    listPages();
 
     std::vector<QWidget *> chain = {PageControl1->tabBar()};
     const auto follow = [&chain](const std::vector<QWidget *> &next) { chain.insert(chain.end(), next.begin(), next.end()); };

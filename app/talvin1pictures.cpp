@@ -4,6 +4,7 @@
 #include "talvin1.h"
 
 #include "appsettings.h"
+#include "windowzoom.h"
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
@@ -35,15 +36,16 @@ void TForm1::listPages()
                                                               tr(m_chartPage->pictureName));
                                },
                                false, true};
-    m_pages = {rayPage(reflectionTab()), chartPage, rayPage(transmissionTab())};
+    for (const WindowPage &page : {rayPage(reflectionTab()), chartPage, rayPage(transmissionTab())})
+        addPage(page);
 }
 
-void TForm1::wirePictureExport()
+void TForm1::addPage(const WindowPage &page)
 {
-    for (const WindowPage &page : m_pages) {
-        if (page.menu)
-            wirePictureMenu(page);
-    }
+    m_pages.push_back(page);
+    Zoom->addPage(page.sheet);
+    if (page.menu)
+        wirePictureMenu(page);
 }
 
 void TForm1::wirePictureMenu(const WindowPage &page)

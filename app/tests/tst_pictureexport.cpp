@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildform.h"
 
+#include "app/windowzoom.h"
+
 #include "tests/support/dialoganswers.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/pdfcontents.h"
@@ -24,6 +26,7 @@
 #include "widgets/tpagecontrol.h"
 #include "widgets/tshape.h"
 #include "widgets/tspinedit.h"
+#include "widgets/zoom.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -106,6 +109,7 @@ private Q_SLOTS:
     void windowKeysTakeTheShownPage_data();
     void windowKeysTakeTheShownPage();
     void pageWithoutPictureSaysSo();
+    void pageAddedByItsRowHasItsPictureAndZoom();
 
 private:
     PagePicture picture(const QString &which) const;
@@ -468,11 +472,53 @@ void TestPictureExport::pageWithoutPictureSaysSo()
         QVERIFY2(entry, action);
         entry->trigger();
     }
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::qWait(50);
     QVERIFY(!opened);
-    QCOMPARE(spy.messages(), QStringList(4, QStringLiteral("Cette page n'a pas d'image.")));
+    QCOMPARE(spy.messages(), QStringList(5, QStringLiteral("Cette page n'a pas d'image.")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(shownState(*m_form) == state);
+}
+
+// A page more, given by one row of the window's table and laid out at its
+// design: the window's keys and its control's right click take its own
+// picture, and the zoom scales it as it scales the others, from the zoom the
+// window stands at.
+void TestPictureExport::pageAddedByItsRowHasItsPictureAndZoom()
+{
+    m_form->Zoom->setPercent(150);
+    TTabSheet *added = m_form->PageControl1->addPage(QStringLiteral("added"));
+    auto *drawing = new TImage(added);
+    drawing->setGeometry(20, 10, 200, 100);
+    drawing->canvas().setPenColor(clRed);
+    drawing->canvas().rectangle(0, 0, 200, 100);
+    const WindowPage row{added, drawing, &drawing->PictureMenu,
+                         [added, drawing]() {
+                             return PagePicture{added, zoom::designGeometry(drawing), QStringLiteral("added"), {}, {}};
+                         }};
+    m_form->addPage(row);
+    QCOMPARE(drawing->geometry(), zoom::scaled(QRect(20, 10, 200, 100), 1.5));
+    m_form->Zoom->setPercent(200);
+    QCOMPARE(drawing->geometry(), zoom::scaled(QRect(20, 10, 200, 100), 2));
+    m_form->Zoom->setPercent(100);
+    QCOMPARE(drawing->geometry(), QRect(20, 10, 200, 100));
+
+    m_form->PageControl1->setActivePage(added);
+    const QImage own = QImage::fromData(picturePng(row.picture()), "PNG");
+    QCOMPARE(own.size(), QSize(400, 200));
+    ReportSpy spy;
+    QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG"), own);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(drawing->PictureMenu);
+    bool opened = false;
+    checks::whenDialogOpens([&opened](QDialog &dialog) {
+        opened = true;
+        dialog.reject();
+    });
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(opened);
+    QVERIFY(spy.reports().isEmpty());
 }
 
 TALVIN_GUI_TEST_MAIN(TestPictureExport)
