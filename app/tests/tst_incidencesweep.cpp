@@ -81,7 +81,7 @@ private Q_SLOTS:
     void currentAngleFollowsTheField();
 
 private:
-    std::array<TLineSeries *, 3> blueGreenRed() const
+    optics::PerRay<TLineSeries *> blueGreenRed() const
     {
         return m_form->chartTab().series;
     }
