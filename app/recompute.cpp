@@ -15,7 +15,9 @@
 #include "widgets/tlabel.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
+#include <utility>
 
 void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcState &state)
 {
@@ -40,21 +42,23 @@ void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optic
 {
     const chart::SweepInputs inputs = chart::readSweepInputs(controls);
     chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
+    // Raised once the curves are shown, or kept to be.
+    const std::exception_ptr failure = std::exchange(sweep.failure, nullptr);
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
     if (sweep.curves) {
-        chart::IncidenceSweep shown = sweep;
-        shown.failure = nullptr;
         const bool ranges = std::any_of(sweep.curves->begin(), sweep.curves->end(),
                                         [](const QList<QPointF> &curve) { return !curve.isEmpty(); });
-        page.showSweep([shown = std::move(shown), quantity = inputs.quantity, state](const chart::SweepChart &chart) {
-            chart.chart.setDescription([curves = *shown.curves, quantity, state,
-                                        notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths)]() {
-                return describeChart(quantity, curves, state, notes);
-            });
-            chart::showIncidenceSweep(shown, chart);
-        }, ranges);
+        page.showSweep(
+            [shown = std::move(sweep), quantity = inputs.quantity, state](const chart::SweepChart &chart) {
+                chart.chart.setDescription([curves = *shown.curves, quantity, state,
+                                            notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths)]() {
+                    return describeChart(quantity, curves, state, notes);
+                });
+                chart::showIncidenceSweep(shown, chart);
+            },
+            ranges);
     }
-    if (sweep.failure)
-        std::rethrow_exception(sweep.failure);
+    if (failure)
+        std::rethrow_exception(failure);
 }
