@@ -107,10 +107,7 @@ void TForm1::buildMainMenu()
                  [this]() { showAboutBox(this); });
 
     // Made once the menu bar has its entries, and so its height.
-    std::vector<QWidget *> sheets;
-    for (const WindowPage &page : m_pages)
-        sheets.push_back(page.sheet);
-    Zoom = new WindowZoom(this, MainMenu1, sheets, size());
+    Zoom = new WindowZoom(this, MainMenu1, size());
     Zoom->OnFullScreenChange = [fullScreen, leave](bool shown) {
         fullScreen->setChecked(shown);
         leave->setEnabled(shown);
@@ -124,7 +121,7 @@ void TForm1::onexportpoints(QObject *)
 {
     const pictures::SaveDialogPlace opensAt{rememberedSavePlace().folder, QStringLiteral("csv")};
     if (const auto chosen = pictures::savePictureAs(
-            this, pictureOf(Chart1), opensAt, menuText(QT_TRANSLATE_NOOP("MainMenu", "Exporter les points du graphique"))))
+            this, pictureOf(&m_chartPage->chart()), opensAt, menuText(QT_TRANSLATE_NOOP("MainMenu", "Exporter les points du graphique"))))
         rememberSavePlace(*chosen);
 }
 

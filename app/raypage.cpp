@@ -3,6 +3,7 @@
 // what the page's row says.
 #include "raypage.h"
 
+#include "chartpage.h"
 #include "recompute.h"
 #include "keyfilter.h"
 
@@ -39,8 +40,7 @@ bool copyParameters(const RayPage &from, const RayPage &to)
 
 }
 
-void RayPage::link(RayPage &twin, const widgets::TImage &dimensions, widgets::TChart &chart,
-                   std::function<void()> sweep)
+void RayPage::link(RayPage &twin, const widgets::TImage &dimensions, ChartPage &chart, std::function<void()> sweep)
 {
     m_twin = &twin;
     m_dimensions = &dimensions;
@@ -120,7 +120,7 @@ void RayPage::onCalc()
 void RayPage::onIncidenceChange()
 {
     if (row.feedsChart)
-        chart::redrawEach({[this]() { draw(); }, [this]() { chart::showCurrentAngle(*incidence, *m_chart); }});
+        chart::redrawEach({[this]() { draw(); }, [this]() { m_chart->setMarkedX(chart::currentAngle(*incidence)); }});
     else
         draw();
 }
@@ -143,8 +143,8 @@ void RayPage::onQuantity(widgets::TRadioButton *RayPage::*button)
 {
     const optics::Quantity quantity =
         button == &RayPage::deviation ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
-    chart::selectQuantity(*(this->*button), *(m_twin->*button), [this]() { draw(); }, m_sweep, *m_chart,
-                          chart::quantityAxisTitle(quantity));
+    chart::selectQuantity(*(this->*button), *(m_twin->*button), [this]() { draw(); }, m_sweep,
+                          [this, quantity]() { m_chart->setLeftAxisTitle(chart::quantityAxisTitle(quantity)); });
 }
 
 // Both diagrams, this page's first, then the chart.

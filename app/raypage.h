@@ -18,12 +18,12 @@
 #include <vector>
 
 class IncidenceDrag;
+class ChartPage;
 class QWidget;
 class RayWorkingView;
 
 namespace widgets {
 class TButton;
-class TChart;
 class TCheckBox;
 class TEdit;
 class TGroupBox;
@@ -135,7 +135,7 @@ public:
     // What the page's handlers reach beyond it: the other ray page, the
     // reflection drawing area, whose size both diagrams take, the chart and
     // its sweep. Set once, when every page exists.
-    void link(RayPage &twin, const widgets::TImage &dimensions, widgets::TChart &chart, std::function<void()> sweep);
+    void link(RayPage &twin, const widgets::TImage &dimensions, ChartPage &chart, std::function<void()> sweep);
 
     const RayPageRow &row;
     widgets::TTabSheet *const page;
@@ -205,7 +205,7 @@ private:
     const std::int32_t &m_xcentre;
     RayPage *m_twin = nullptr;
     const widgets::TImage *m_dimensions = nullptr;
-    widgets::TChart *m_chart = nullptr;
+    ChartPage *m_chart = nullptr;
     std::function<void()> m_sweep;
     std::vector<QWidget *> m_focusChain;
 };

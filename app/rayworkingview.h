@@ -26,10 +26,9 @@ public:
     // theirs. They are written when first shown or copied.
     void show(std::shared_ptr<const diagrams::RayDiagram> diagram);
 
+    // The last diagram shown; null before the first.
     const std::shared_ptr<const diagrams::RayDiagram> &diagram() const { return m_diagram; }
     const QStringList &texts() const;
-    // The last diagram shown; null before the first.
-    const diagrams::RayDiagram *diagram() const { return m_diagram.get(); }
     // What a point of the drawing shows: the working of the ray through it,
     // or nothing.
     QString textAt(QPoint at) const;

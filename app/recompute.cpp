@@ -2,6 +2,7 @@
 #include "recompute.h"
 
 #include "chartdescription.h"
+#include "chartpage.h"
 #include "diagramdescription.h"
 #include "raynames.h"
 #include "raypage.h"
@@ -13,7 +14,10 @@
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 
+#include <algorithm>
+#include <exception>
 #include <memory>
+#include <utility>
 
 void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcState &state)
 {
@@ -34,17 +38,27 @@ void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcSta
     diagrams::showRayDiagram(*diagram, controls);
 }
 
-void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &state)
+void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optics::CalcState &state)
 {
     const chart::SweepInputs inputs = chart::readSweepInputs(controls);
-    const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
+    chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
+    // Raised once the curves are shown, or kept to be.
+    const std::exception_ptr failure = std::exchange(sweep.failure, nullptr);
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
     if (sweep.curves) {
-        controls.chart.setDescription([curves = *sweep.curves, quantity = inputs.quantity, state,
-                                       notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
-            return describeChart(quantity, curves, state, notes);
-        });
+        const bool ranges = std::any_of(sweep.curves->begin(), sweep.curves->end(),
+                                        [](const QList<QPointF> &curve) { return !curve.isEmpty(); });
+        page.showSweep(
+            [shown = std::move(sweep), quantity = inputs.quantity, state](const chart::SweepChart &chart) {
+                chart.chart.setDescription([curves = *shown.curves, quantity, state,
+                                            notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths)]() {
+                    return describeChart(quantity, curves, state, notes);
+                });
+                chart::showIncidenceSweep(shown, chart);
+            },
+            ranges);
     }
-    chart::showIncidenceSweep(sweep, controls);
+    if (failure)
+        std::rethrow_exception(failure);
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class ChartPage;
 class RayPage;
 
 // The window's two recomputes. Each reads its controls, computes the value
@@ -16,6 +17,7 @@ class RayPage;
 // xcentre.
 void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcState &state);
 
-// The incidence sweep, with the chart's description following the curves.
-// A field that does not parse leaves both as they were.
-void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &state);
+// The incidence sweep, computed now, shown on the chart page (once its chart
+// is made), with the chart's description following the curves. A field that
+// does not parse leaves both as they were.
+void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optics::CalcState &state);

@@ -8,11 +8,9 @@
 
 #include "chart/chartnames.h"
 #include "chart/currentangle.h"
-#include "chart/readouttext.h"
 #include "widgets/tapplication.h"
 #include "widgets/tbitmap.h"
 #include "widgets/tbutton.h"
-#include "widgets/tchart.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tradiobutton.h"
@@ -31,6 +29,7 @@ TForm1::TForm1()
     nameAliases();
     linkPages();
     buildMainMenu();
+    listPages();
     wireEvents();
     nameControls(reflectionTab(), transmissionTab(), *PageControl1, *TabSheet2);
     // An error while preparing the window is reported, and start-up goes on.
@@ -86,8 +85,8 @@ void TForm1::nameAliases()
 // The reflection drawing area lends its size to both diagrams.
 void TForm1::linkPages()
 {
-    m_rayPages[0]->link(*m_rayPages[1], *pic, *Chart1, [this]() { graphique(); });
-    m_rayPages[1]->link(*m_rayPages[0], *pic, *Chart1, [this]() { graphique(); });
+    m_rayPages[0]->link(*m_rayPages[1], *pic, *m_chartPage, [this]() { graphique(); });
+    m_rayPages[1]->link(*m_rayPages[0], *pic, *m_chartPage, [this]() { graphique(); });
 }
 
 void TForm1::wireEvents()
@@ -95,11 +94,7 @@ void TForm1::wireEvents()
     using namespace std::placeholders;
     pic->setMouseTracking(true);
     pic->OnMouseMove = std::bind(&TForm1::onpicmove, this, _1, _2, _3, _4);
-    Chart1->ReadoutText = [this](double incidence) {
-        return chart::readoutText(incidence, Chart1->legendTexts(), m_chartTab.readSeries());
-    };
     Image1->OnClick = [this](QObject *sender) { onmirlakclick(sender); };
-    wirePictureExport();
 }
 
 void TForm1::FormCreate(QObject *)
@@ -108,8 +103,8 @@ void TForm1::FormCreate(QObject *)
     drawing.setPenColor(widgets::clWhite);
     drawing.rectangle(0, 0, pic->width(), pic->height());
     graphique();
-    Chart1->setLeftAxisTitle(chart::quantityAxisTitle(optics::Quantity::Deviation));
-    chart::showCurrentAngle(*alphatxt, *Chart1);
+    m_chartPage->setLeftAxisTitle(chart::quantityAxisTitle(optics::Quantity::Deviation));
+    m_chartPage->setMarkedX(chart::currentAngle(*alphatxt));
     Image1->canvas().draw(0, 0, widgets::TBitmap::fromResource(QStringLiteral("mirlak")));
     xcentre = optics::roundToPixel(static_cast<long double>(pic->width()) / 2);
 }
@@ -120,7 +115,7 @@ chart::SweepControls TForm1::sweepControls() const
     const RayPage &tab = reflectionTab();
     optics::PerRay<const widgets::TEdit *> wavelengths;
     std::copy(tab.wavelengths.begin(), tab.wavelengths.end(), wavelengths.begin());
-    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order, *m_chartTab.chart, m_chartTab.series};
+    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order};
 }
 
 void TForm1::comcalcclick(QObject *)
@@ -135,7 +130,7 @@ void TForm1::oncalcclick2(QObject *)
 
 void TForm1::graphique()
 {
-    recomputeSweep(sweepControls(), calculation);
+    recomputeSweep(sweepControls(), *m_chartPage, calculation);
     titleChart();
 }
 

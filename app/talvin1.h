@@ -2,16 +2,15 @@
 #pragma once
 
 #include "picturecaption.h"
+#include "chartpage.h"
 #include "raypage.h"
 #include "setupformat.h"
 
-#include "chart/sweepcontrols.h"
 #include "widgets/events.h"
 
 #include <QCoreApplication>
 #include <QWidget>
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -33,24 +32,6 @@ namespace pictures {
 struct PagePicture;
 struct Worksheet;
 }
-
-// The chart tab: the chart, and its series in the rays' order, the order
-// every computation and table takes them in.
-struct ChartTab
-{
-    widgets::TTabSheet *page;
-    widgets::TChart *chart;
-    optics::PerRay<widgets::TLineSeries *> series;
-    const char *pictureName;
-
-    // The series as the chart's picture and readout read them.
-    optics::PerRay<const widgets::TLineSeries *> readSeries() const
-    {
-        optics::PerRay<const widgets::TLineSeries *> read;
-        std::copy(series.begin(), series.end(), read.begin());
-        return read;
-    }
-};
 
 // A page of the window as its commands take it: the tab sheet, which the
 // zoom scales, and on a page with a picture the control whose right click,
@@ -81,10 +62,11 @@ public:
     widgets::TTabSheet *TabSheet1;
     widgets::TTabSheet *TabSheet2;
     widgets::TTabSheet *TabSheet3;
-    widgets::TChart *Chart1;
-    widgets::TLineSeries *Series1;
-    widgets::TLineSeries *Series2;
-    widgets::TLineSeries *Series3;
+    // None until the chart page is made (see ensurePageMade).
+    widgets::TChart *Chart1 = nullptr;
+    widgets::TLineSeries *Series1 = nullptr;
+    widgets::TLineSeries *Series2 = nullptr;
+    widgets::TLineSeries *Series3 = nullptr;
     QMenuBar *MainMenu1;
     WindowZoom *Zoom;
     IncidenceAnimation *Animation = nullptr;
@@ -166,11 +148,20 @@ public:
 
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
-    const ChartTab &chartTab() const { return m_chartTab; }
+    const ChartPage &chartTab() const { return *m_chartPage; }
     // What the page's picture shows, as its caption words it.
     CaptionParameters captionParameters(CaptionParameters::Page page) const;
     // Both ray pages and the chart on one page, as they stand.
     pictures::Worksheet worksheet() const;
+
+    // A page more, after the tabs before it: the zoom scales its sheet, and
+    // its control's right click and the window's keys take its picture; a
+    // page without a picture says so.
+    void addPage(const WindowPage &page);
+
+    // Makes now what the page shows, as showing it would: a page made when
+    // first needed (the chart's) is otherwise made only then.
+    void ensurePageMade(const widgets::TTabSheet *sheet);
 
     // What every computation of this window works in, handed to each.
     optics::CalcState calculation;
@@ -184,7 +175,8 @@ private:
     void nameAliases();
     void linkPages();
     void wireEvents();
-    void wirePictureExport();
+    void wirePictureMenu(const WindowPage &page);
+    void chartMade();
     void buildMainMenu();
     void buildSetupMenu(QMenu *file);
     void fillRecentSetups(QMenu *recent);
@@ -208,11 +200,9 @@ private:
 
     // Reflection, then transmission.
     std::array<std::unique_ptr<RayPage>, 2> m_rayPages;
-    ChartTab m_chartTab;
+    std::unique_ptr<ChartPage> m_chartPage;
     // Every page, in the tabs' order: the table of pictures and of zoom.
     std::vector<WindowPage> m_pages;
-    // The chart's title in the first order.
-    QString m_chartTitle;
     bool m_picturesCaptioned = true;
     Setup m_startingValues;
 };

@@ -3,12 +3,14 @@
 
 #include "layoutstyle.h"
 
-#include "diagrams/raytable.h"
+#include "chart/readouttext.h"
 #include "widgets/tchart.h"
 #include "widgets/tcolor.h"
 #include "widgets/tpagecontrol.h"
 
 #include <QTabBar>
+
+#include <algorithm>
 
 using namespace widgets;
 
@@ -33,30 +35,43 @@ void TForm1::buildLayout()
     m_rayPages[0] = std::make_unique<RayPage>(*TabSheet1, reflectionPage, calculation, xcentre);
     buildChartTab();
     m_rayPages[1] = std::make_unique<RayPage>(*TabSheet3, transmissionPage, calculation, xcentre);
-    listPages();
 
     std::vector<QWidget *> chain = {PageControl1->tabBar()};
     const auto follow = [&chain](const std::vector<QWidget *> &next) { chain.insert(chain.end(), next.begin(), next.end()); };
     follow(m_rayPages[0]->focusChain());
-    chain.push_back(Chart1);
     follow(m_rayPages[1]->focusChain());
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
-// The chart lists its series from the last ray to the first.
+// The chart page is made when first shown; its chart then takes its place
+// in the tab order, between the two ray pages.
 void TForm1::buildChartTab()
 {
-    Chart1 = named(new TChart(TabSheet2), "Chart1");
-    Chart1->setGeometry(6, 3, 752, 428);
-    Chart1->setTitle(tr("Talvin en réflexion"));
-    m_chartTitle = Chart1->title();
-    // Steps of 15 degrees: the angles a student knows.
-    Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"), 15);
-    m_chartTab = {TabSheet2, Chart1, {}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique")};
-    for (std::size_t ray = optics::rayCount; ray-- > 0;)
-        m_chartTab.series[ray] = Chart1->addSeries(diagrams::rayTable[ray].colour);
-    Series1 = m_chartTab.series[2];
-    Series2 = m_chartTab.series[1];
-    Series3 = m_chartTab.series[0];
+    m_chartPage = std::make_unique<ChartPage>(*TabSheet2, [this]() { chartMade(); });
+    TabSheet2->OnShow = [this](QObject *) { ensurePageMade(TabSheet2); };
+}
+
+void TForm1::chartMade()
+{
+    Chart1 = m_chartPage->madeChart();
+    Series1 = m_chartPage->series[2];
+    Series2 = m_chartPage->series[1];
+    Series3 = m_chartPage->series[0];
+    QWidget::setTabOrder(m_rayPages[0]->focusChain().back(), Chart1);
+    QWidget::setTabOrder(Chart1, m_rayPages[1]->focusChain().front());
+    Chart1->ReadoutText = [this](double incidence) {
+        return chart::readoutText(incidence, Chart1->legendTexts(), m_chartPage->readSeries());
+    };
+    const auto page = std::find_if(m_pages.begin(), m_pages.end(),
+                                   [this](const WindowPage &entry) { return entry.sheet == TabSheet2; });
+    page->pictured = Chart1;
+    page->menu = &Chart1->PictureMenu;
+    wirePictureMenu(*page);
+}
+
+void TForm1::ensurePageMade(const widgets::TTabSheet *sheet)
+{
+    if (sheet == m_chartPage->page)
+        m_chartPage->chart();
 }

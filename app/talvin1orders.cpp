@@ -8,7 +8,6 @@
 
 #include "diagrams/raydiagram.h"
 
-#include "widgets/tchart.h"
 #include "widgets/timage.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tspinedit.h"
@@ -22,8 +21,8 @@ void TForm1::titleChart()
 {
     const std::int32_t order = reflectionTab().order->value();
     const QString caption = diagrams::orderCaption(order);
-    const QString name = caption.isEmpty() ? m_chartTitle : tr("%1, %2").arg(m_chartTitle, caption);
-    m_chartTab.chart->setTitle(name, tr("N = %1 traits/mm, ordre %2")
+    const QString name = caption.isEmpty() ? m_chartPage->title : tr("%1, %2").arg(m_chartPage->title, caption);
+    m_chartPage->setTitle(name, tr("N = %1 traits/mm, ordre %2")
                                          .arg(wholeNumberText(calculation.ntraits), wholeNumberText(order)));
 }
 

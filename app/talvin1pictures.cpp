@@ -4,6 +4,7 @@
 #include "talvin1.h"
 
 #include "appsettings.h"
+#include "windowzoom.h"
 
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
@@ -30,35 +31,42 @@ void TForm1::listPages()
                           },
                           true, false};
     };
-    const WindowPage chartPage{m_chartTab.page, m_chartTab.chart, &m_chartTab.chart->PictureMenu,
+    // The chart's control and menu are its page's once it is made.
+    const WindowPage chartPage{m_chartPage->page, nullptr, nullptr,
                                [this]() {
+                                   widgets::TChart &shown = m_chartPage->chart();
                                    pictures::PagePicture picture =
-                                       chart::chartPicture(*m_chartTab.chart, m_chartTab.readSeries(),
-                                                           tr(m_chartTab.pictureName), shownTableCaption());
+                                       chart::chartPicture(shown, m_chartPage->readSeries(),
+                                                           tr(m_chartPage->pictureName), shownTableCaption());
                                    picture.caption = shownCaption(CaptionParameters::Page::Chart);
                                    return picture;
                                },
                                false, true};
-    m_pages = {rayPage(reflectionTab(), CaptionParameters::Page::Reflection), chartPage,
-               rayPage(transmissionTab(), CaptionParameters::Page::Transmission)};
+    for (const WindowPage &page : {rayPage(reflectionTab(), CaptionParameters::Page::Reflection), chartPage,
+                                   rayPage(transmissionTab(), CaptionParameters::Page::Transmission)})
+        addPage(page);
 }
 
-void TForm1::wirePictureExport()
+void TForm1::addPage(const WindowPage &page)
+{
+    m_pages.push_back(page);
+    Zoom->addPage(page.sheet);
+    if (page.menu)
+        wirePictureMenu(page);
+}
+
+void TForm1::wirePictureMenu(const WindowPage &page)
 {
     const auto notify = [this](void (TForm1::*handler)(QObject *)) {
         return [this, handler](QObject *sender) { (this->*handler)(sender); };
     };
-    for (const WindowPage &page : m_pages) {
-        if (!page.menu)
-            continue;
-        pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture), nullptr,
-                                    notify(&TForm1::onprintpicture), nullptr};
-        if (page.offersWorking)
-            menu.OnCopyWorking = notify(&TForm1::oncopyworking);
-        if (page.savesPoints)
-            menu.OnSavePoints = notify(&TForm1::onexportpoints);
-        *page.menu = menu;
-    }
+    pictures::TPictureMenu menu{notify(&TForm1::oncopypicture), notify(&TForm1::onsavepicture), nullptr,
+                                notify(&TForm1::onprintpicture), nullptr};
+    if (page.offersWorking)
+        menu.OnCopyWorking = notify(&TForm1::oncopyworking);
+    if (page.savesPoints)
+        menu.OnSavePoints = notify(&TForm1::onexportpoints);
+    *page.menu = menu;
 }
 
 // The page whose control asks, or else the shown one. A page without a

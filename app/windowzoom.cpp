@@ -43,11 +43,10 @@ const std::vector<int> &WindowZoom::steps()
     return percents;
 }
 
-WindowZoom::WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> pages, QSize content)
+WindowZoom::WindowZoom(QWidget *window, QMenuBar *menu, QSize content)
     : QObject(window)
     , m_window(window)
     , m_menu(menu)
-    , m_pages(std::move(pages))
     , m_content(content)
 {
     m_window->installEventFilter(this);
@@ -55,6 +54,12 @@ WindowZoom::WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> p
     // which would otherwise take the wheel for itself.
     qApp->installEventFilter(this);
     resizeWindow();
+}
+
+void WindowZoom::addPage(QWidget *page)
+{
+    zoom::zoomPage(page, 1, factor());
+    m_pages.push_back(page);
 }
 
 qreal WindowZoom::factor() const

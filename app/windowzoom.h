@@ -29,7 +29,11 @@ public:
     static const std::vector<int> &steps();
 
     // content: the size the pages' holder takes at zoom 1.
-    WindowZoom(QWidget *window, QMenuBar *menu, std::vector<QWidget *> pages, QSize content);
+    WindowZoom(QWidget *window, QMenuBar *menu, QSize content);
+
+    // A page the zoom scales, its controls at their design: they take the
+    // zoom the window stands at.
+    void addPage(QWidget *page);
 
     // The window's zoom, kept while in full screen; chosen once the user
     // zooms the window.

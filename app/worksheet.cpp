@@ -61,7 +61,7 @@ QString parametersLine(const RayPage &tab)
 std::vector<pictures::Worksheet::Row> rayRows(const RayPage &tab)
 {
     std::vector<pictures::Worksheet::Row> rows{{{formName(tab)}, true}};
-    const diagrams::RayDiagram *diagram = tab.working->diagram();
+    const diagrams::RayDiagram *diagram = tab.working->diagram().get();
     if (!diagram || !diagram->incident) {
         rows.push_back({{diagram && diagram->failure
                              ? WorksheetText::tr("Aucun rayon tracé : %1").arg(whyNoRay(*diagram))

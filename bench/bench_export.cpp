@@ -82,6 +82,7 @@ int main(int argc, char **argv)
     widgets::TApplication application;
     prepareApplication(application);
     TForm1 window;
+    window.ensurePageMade(window.TabSheet2);
     window.show();
     // The chart takes its points on the next turn of the event loop.
     QCoreApplication::processEvents();

@@ -3,17 +3,16 @@
 
 #include "optics/errors.h"
 #include "optics/wholenumber.h"
-#include "widgets/tchart.h"
 #include "widgets/tedit.h"
 
 namespace chart {
 
-void showCurrentAngle(const widgets::TEdit &incidence, widgets::TChart &chart)
+std::optional<double> currentAngle(const widgets::TEdit &incidence)
 {
     try {
-        chart.setMarkedX(optics::parseWholeNumber(incidence.text().toStdString()));
+        return optics::parseWholeNumber(incidence.text().toStdString());
     } catch (const optics::ConversionError &) {
-        chart.setMarkedX(std::nullopt);
+        return std::nullopt;
     }
 }
 

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 namespace widgets {
-class TChart;
 class TEdit;
 }
 
 namespace chart {
 
-// Marks on the chart the angle of incidence the field holds, the curves'
-// values there read from the points swept; a field that does not parse
-// marks none. Raises nothing.
-void showCurrentAngle(const widgets::TEdit &incidence, widgets::TChart &chart);
+// The angle of incidence the field holds, which the chart marks on the
+// curves as they stand; none for a field that does not parse. Raises
+// nothing.
+std::optional<double> currentAngle(const widgets::TEdit &incidence);
 
 }

@@ -2,7 +2,6 @@
 #include "quantityselection.h"
 
 #include "optics/errors.h"
-#include "widgets/tchart.h"
 #include "widgets/tradiobutton.h"
 
 #include <exception>
@@ -11,7 +10,7 @@ namespace chart {
 
 void selectQuantity(const widgets::TRadioButton &chosen, widgets::TRadioButton &twin,
                     const std::function<void()> &redrawOwnDiagram, const std::function<void()> &sweep,
-                    widgets::TChart &chart, const QString &axisTitle)
+                    const std::function<void()> &titleAxis)
 {
     std::exception_ptr noSolution;
     const auto redraw = [&noSolution](const std::function<void()> &step) {
@@ -25,7 +24,7 @@ void selectQuantity(const widgets::TRadioButton &chosen, widgets::TRadioButton &
     redraw([&]() { twin.assignChecked(chosen.isChecked()); });
     redraw(redrawOwnDiagram);
     sweep();
-    chart.setLeftAxisTitle(axisTitle);
+    titleAxis();
     if (noSolution)
         std::rethrow_exception(noSolution);
 }

@@ -25,30 +25,30 @@ SweepInputs readSweepInputs(const SweepControls &controls)
     };
 }
 
-void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &controls)
+void showIncidenceSweep(const IncidenceSweep &sweep, const SweepChart &shown)
 {
     if (sweep.curves) {
         const optics::PerRay<QList<QPointF>> &curves = *sweep.curves;
         // Last ray first: the order the chart lists its series in.
-        for (std::size_t i = controls.series.size(); i-- > 0;)
-            controls.series[i]->clear();
+        for (std::size_t i = shown.series.size(); i-- > 0;)
+            shown.series[i]->clear();
         // Angle by angle, ray by ray, as the points were computed.
         optics::PerRay<qsizetype> next{};
         for (int incidence = 0; incidence <= lastIncidence; ++incidence) {
             for (std::size_t i = 0; i < curves.size(); ++i) {
                 if (next[i] < curves[i].size() && curves[i][next[i]].x() == incidence) {
-                    controls.series[i]->addXY(incidence, curves[i][next[i]].y());
+                    shown.series[i]->addXY(incidence, curves[i][next[i]].y());
                     ++next[i];
                 } else {
-                    controls.series[i]->addNullXY(incidence);
+                    shown.series[i]->addNullXY(incidence);
                 }
             }
         }
         std::vector<widgets::LegendEntry> legend;
         for (std::size_t i = 0; i < curves.size(); ++i)
-            legend.push_back({wavelengthName(sweep.wavelengths[i]), controls.series[i]->seriesColor()});
-        controls.chart.setLegend(legend);
-        controls.chart.setNote(unsolvedNotes(sweep.unsolved, sweep.wavelengths).join(QLatin1Char('\n')));
+            legend.push_back({wavelengthName(sweep.wavelengths[i]), shown.series[i]->seriesColor()});
+        shown.chart.setLegend(legend);
+        shown.chart.setNote(unsolvedNotes(sweep.unsolved, sweep.wavelengths).join(QLatin1Char('\n')));
     }
     if (sweep.failure)
         std::rethrow_exception(sweep.failure);

@@ -13,8 +13,7 @@ class TSpinEdit;
 
 namespace chart {
 
-// The reflection tab's fields, the chart and the series the sweep fills,
-// in the rays' order.
+// The reflection tab's fields the sweep reads, in the rays' order.
 struct SweepControls
 {
     const widgets::TEdit &lineDensity;
@@ -22,6 +21,11 @@ struct SweepControls
     // Checked for the deviation, else the diffraction angle.
     const widgets::TRadioButton &deviation;
     const widgets::TSpinEdit &order;
+};
+
+// The chart and the series a sweep fills, in the rays' order.
+struct SweepChart
+{
     widgets::TChart &chart;
     optics::PerRay<widgets::TLineSeries *> series;
 };
@@ -32,6 +36,6 @@ SweepInputs readSweepInputs(const SweepControls &controls);
 // done it, a null point at each angle without a solution, names each curve
 // in the legend by its wavelength and notes those angles on the chart; then raises the failure, if any. Without curves the
 // series and the note stay as they were.
-void showIncidenceSweep(const IncidenceSweep &sweep, const SweepControls &controls);
+void showIncidenceSweep(const IncidenceSweep &sweep, const SweepChart &shown);
 
 }

@@ -63,6 +63,8 @@ void ChartLegend::setEntries(const std::vector<LegendEntry> &entries)
         m_strokes.push_back(new QGraphicsRectItem(m_frame));
         m_strokes.back()->setPen(Qt::NoPen);
         m_texts.push_back(new QGraphicsSimpleTextItem(m_frame));
+        // Entries added after a zoom take its font too.
+        m_texts.back()->setFont(m_font);
     }
     for (std::size_t i = 0; i < m_texts.size(); ++i) {
         const bool shown = i < m_entries.size();

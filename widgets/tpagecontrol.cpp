@@ -91,6 +91,13 @@ QString TTabSheet::caption() const
     return index < 0 ? QString() : control->tabBar()->tabText(index);
 }
 
+void TTabSheet::showEvent(QShowEvent *event)
+{
+    if (OnShow)
+        TApplication::instance().runReported([this]() { OnShow(this); });
+    QWidget::showEvent(event);
+}
+
 std::vector<QWidget *> TTabSheet::spokenChildren() const
 {
     std::vector<QWidget *> spoken;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "events.h"
+
 #include <QWidget>
 
 #include <utility>
@@ -62,6 +64,12 @@ public:
     QString caption() const;
     void setSpokenOrder(std::vector<QWidget *> order) { m_spokenOrder = std::move(order); }
     std::vector<QWidget *> spokenChildren() const;
+
+    // Runs each time the page shows, before it is first painted.
+    TNotifyEvent OnShow;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     std::vector<QWidget *> m_spokenOrder;

@@ -132,6 +132,7 @@ private:
 void TestAccessibility::init()
 {
     m_form = buildForm();
+    m_form->ensurePageMade(m_form->TabSheet2);
     m_form->comcalcclick(nullptr);
     m_form->oncalcclick2(nullptr);
 }

@@ -22,7 +22,11 @@ class TestFourthRay : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_form = buildForm(); }
+    void init()
+    {
+        m_form = buildForm();
+        m_form->ensurePageMade(m_form->TabSheet2);
+    }
     void cleanup() { m_form.reset(); }
 
     void everyRayIsDrawnAndLabelled_data();
@@ -63,6 +67,9 @@ void TestFourthRay::everyRayHasItsCurve()
     QCOMPARE(legend.back(), QStringLiteral("600 nm"));
     for (const TLineSeries *series : m_form->chartTab().series)
         QCOMPARE(series->points().size(), qsizetype(91));
+    QCoreApplication::processEvents();
+    const QImage chart = m_form->Chart1->grab().toImage();
+    QVERIFY(checks::countNear(chart, toQColor(diagrams::rayTable.back().colour), 40) > 100);
 }
 
 TALVIN_GUI_TEST_MAIN(TestFourthRay)

@@ -51,7 +51,11 @@ class TestIncidenceSweep : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_form = buildForm(); }
+    void init()
+    {
+        m_form = buildForm();
+        m_form->ensurePageMade(m_form->TabSheet2);
+    }
     void cleanup() { m_form.reset(); }
 
     void startUpFillsEverySeries();
@@ -77,7 +81,7 @@ private Q_SLOTS:
     void currentAngleFollowsTheField();
 
 private:
-    std::array<TLineSeries *, 3> blueGreenRed() const
+    optics::PerRay<TLineSeries *> blueGreenRed() const
     {
         return m_form->chartTab().series;
     }

@@ -98,6 +98,7 @@ private:
 void TestInteraction::init()
 {
     m_form = buildForm();
+    m_form->ensurePageMade(m_form->TabSheet2);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     m_work.clear();

@@ -60,6 +60,7 @@ private:
 void TestMainMenu::init()
 {
     m_form = buildForm();
+    m_form->ensurePageMade(m_form->TabSheet2);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -210,6 +211,7 @@ void TestMainMenu::englishNamesTheDiffractionAngleOnce()
     QVERIFY(translation.load(QStringLiteral(":/i18n/talvin_en.qm")));
     QCoreApplication::installTranslator(&translation);
     const std::unique_ptr<TForm1> english = buildForm();
+    english->ensurePageMade(english->TabSheet2);
     QCoreApplication::removeTranslator(&translation);
     const QString diffraction = english->optdisp->text();
     QCOMPARE(diffraction, QStringLiteral("Diffraction angle"));

@@ -41,7 +41,11 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { m_form = buildForm(); }
+    void init()
+    {
+        m_form = buildForm();
+        m_form->ensurePageMade(m_form->TabSheet2);
+    }
     void cleanup() { m_form.reset(); }
 
     // First: it needs a process in which nothing has been painted yet.
@@ -401,6 +405,7 @@ void TestMainWindow::windowKeepsItsColoursUnderADarkPalette()
     QApplication::setPalette(dark);
     const QList<QImage> darkened = pictures(*m_form);
     const std::unique_ptr<TForm1> builtDark = buildForm();
+    builtDark->ensurePageMade(builtDark->TabSheet2);
     const QList<QImage> builtUnderDark = pictures(*builtDark);
     QApplication::setPalette(desktop);
 

@@ -120,6 +120,7 @@ private:
 void TestOrders::init()
 {
     m_form = buildForm();
+    m_form->ensurePageMade(m_form->TabSheet2);
 }
 
 void TestOrders::cleanup()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "buildform.h"
 
+#include "app/windowzoom.h"
+
 #include "tests/support/dialoganswers.h"
 #include "tests/support/guitestmain.h"
 #include "tests/support/pdfcontents.h"
@@ -24,6 +26,7 @@
 #include "widgets/tpagecontrol.h"
 #include "widgets/tshape.h"
 #include "widgets/tspinedit.h"
+#include "widgets/zoom.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -90,25 +93,23 @@ private Q_SLOTS:
 
     void pictureRectangles_data();
     void pictureRectangles();
-    void svgHoldsLabelsAndRays_data();
-    void svgHoldsLabelsAndRays();
+    void tabPictureHoldsItsLabelsAndRays_data();
+    void tabPictureHoldsItsLabelsAndRays();
     void chartTableEqualsItsPoints();
     void chartPicturesShowTheGaps();
     void labelBeyondTheDrawingComesIn();
 
-    void saveDialogWritesTheTypedName();
-    void cancelledDialogsDoNothing_data();
-    void cancelledDialogsDoNothing();
+    void windowKeySavesTheShownPage();
     void saveIntoProcIsOneReport();
     void exportChangesNothing();
 
     void contextMenus_data();
     void contextMenus();
     void logoHasNoMenu();
-    void copyOffersPngAndSvg();
     void windowKeysTakeTheShownPage_data();
     void windowKeysTakeTheShownPage();
     void pageWithoutPictureSaysSo();
+    void pageAddedByItsRowHasItsPictureAndZoom();
 
 private:
     PagePicture picture(const QString &which) const;
@@ -123,6 +124,7 @@ void TestPictureExport::init()
     m_form = buildForm();
     // The pictures' sizes and contents here are the drawings' own.
     showPictureCaptions(*m_form, false);
+    m_form->ensurePageMade(m_form->TabSheet2);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     // Where every label lies inside its picture.
@@ -175,19 +177,20 @@ QString TestPictureExport::labelCaption(const QString &which, int index) const
     return index == 0 ? tab.incidentLabel->caption() : tab.rayLabels[std::size_t(index - 1)]->caption();
 }
 
-void TestPictureExport::svgHoldsLabelsAndRays_data()
+void TestPictureExport::tabPictureHoldsItsLabelsAndRays_data()
 {
     QTest::addColumn<QString>("which");
     QTest::newRow("reflection") << QStringLiteral("reflection");
     QTest::newRow("transmission") << QStringLiteral("transmission");
 }
 
-void TestPictureExport::svgHoldsLabelsAndRays()
+// Each tab's picture takes that tab's labels and every ray it draws (how a
+// picture is written is the pictures' own test's).
+void TestPictureExport::tabPictureHoldsItsLabelsAndRays()
 {
     QFETCH(QString, which);
     const checks::SvgContents svg = checks::readSvg(pictureSvg(picture(which)));
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
-    QCOMPARE(svg.images, 0);
     for (int i = 0; i < 4; ++i)
         QVERIFY2(svg.texts.contains(labelCaption(which, i)), qPrintable(svg.texts.join(QLatin1Char('|'))));
     for (const char *ray : {"#000000", "#0000ff", "#008000", "#ff0000"})
@@ -277,10 +280,12 @@ void TestPictureExport::labelBeyondTheDrawingComesIn()
     QVERIFY(checks::readPdf(file).text.contains(red));
 }
 
-void TestPictureExport::saveDialogWritesTheTypedName()
+// Ctrl+S saves the picture of the page shown, not of another (the save
+// dialog's own behaviour is the pictures' test's).
+void TestPictureExport::windowKeySavesTheShownPage()
 {
     m_form->PageControl1->setActivePage(m_form->TabSheet3);
-    checks::answerSaveDialog(m_folder->filePath(QStringLiteral("figure")), QStringLiteral("Image SVG (*.svg)"));
+    checks::answerSaveDialog(m_folder->filePath(QStringLiteral("figure.svg")), QStringLiteral("Image SVG (*.svg)"));
     ReportSpy spy;
     QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(spy.reports().isEmpty());
@@ -289,31 +294,7 @@ void TestPictureExport::saveDialogWritesTheTypedName()
     const checks::SvgContents svg = checks::readSvg(saved.readAll());
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
     QVERIFY(svg.texts.contains(m_form->etikincident2->caption()));
-}
-
-void TestPictureExport::cancelledDialogsDoNothing_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::newRow("save") << int(Qt::Key_S);
-    QTest::newRow("print") << int(Qt::Key_P);
-}
-
-void TestPictureExport::cancelledDialogsDoNothing()
-{
-    QFETCH(int, key);
-    const ShownState state = shownState(*m_form);
-    const QStringList before = QDir::home().entryList(QDir::Files);
-    bool opened = false;
-    checks::whenDialogOpens([&opened](QDialog &dialog) {
-        opened = true;
-        dialog.reject();
-    });
-    ReportSpy spy;
-    QTest::keyClick(m_form.get(), Qt::Key(key), Qt::ControlModifier);
-    QVERIFY(opened);
-    QVERIFY(spy.reports().isEmpty());
-    QVERIFY(shownState(*m_form) == state);
-    QCOMPARE(QDir::home().entryList(QDir::Files), before);
+    QVERIFY(!svg.texts.contains(m_form->etikincident->caption()));
 }
 
 // From the window's key to the report, the whole way a user goes; the
@@ -357,11 +338,14 @@ void TestPictureExport::exportChangesNothing()
 void TestPictureExport::contextMenus_data()
 {
     QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("which");
     QTest::addColumn<QSize>("copied");
     QTest::addColumn<bool>("working");
-    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QSize(776, 876) << true;
-    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QSize(508, 824) << true;
-    QTest::newRow("chart") << QStringLiteral("Chart1") << QSize(1504, 856) << false;
+    QTest::newRow("reflection drawing") << QStringLiteral("pic") << QStringLiteral("reflection") << QSize(776, 876)
+                                        << true;
+    QTest::newRow("transmission drawing") << QStringLiteral("pic2") << QStringLiteral("transmission")
+                                          << QSize(508, 824) << true;
+    QTest::newRow("chart") << QStringLiteral("Chart1") << QStringLiteral("chart") << QSize(1504, 856) << false;
 }
 
 // A right click offers the three entries, the chart also the saving of its
@@ -369,6 +353,7 @@ void TestPictureExport::contextMenus_data()
 void TestPictureExport::contextMenus()
 {
     QFETCH(QString, control);
+    QFETCH(QString, which);
     QFETCH(QSize, copied);
     QFETCH(bool, working);
     QWidget *target = m_form->findChild<QWidget *>(control);
@@ -400,7 +385,9 @@ void TestPictureExport::contextMenus()
         offered << QStringLiteral("Copier le calcul");
     QCOMPARE(entries, offered);
     QVERIFY(spy.reports().isEmpty());
-    QCOMPARE(QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG").size(), copied);
+    const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
+    QCOMPARE(png.size(), copied);
+    QCOMPARE(png, QImage::fromData(picturePng(picture(which)), "PNG"));
 }
 
 void TestPictureExport::logoHasNoMenu()
@@ -409,17 +396,6 @@ void TestPictureExport::logoHasNoMenu()
     QApplication::sendEvent(m_form->Image1, &event);
     QVERIFY(!event.isAccepted());
     QVERIFY(!QApplication::activePopupWidget());
-}
-
-void TestPictureExport::copyOffersPngAndSvg()
-{
-    m_form->oncopypicture(m_form->pic);
-    const QImage png = QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG");
-    QCOMPARE(png.size(), QSize(776, 876));
-    QCOMPARE(png, QImage::fromData(picturePng(picture(QStringLiteral("reflection"))), "PNG"));
-    const checks::SvgContents svg = checks::readSvg(checks::clipboardData(QStringLiteral("image/svg+xml")));
-    QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
-    QVERIFY(svg.texts.contains(m_form->etikincident->caption()));
 }
 
 void TestPictureExport::windowKeysTakeTheShownPage_data()
@@ -498,11 +474,53 @@ void TestPictureExport::pageWithoutPictureSaysSo()
         QVERIFY2(entry, action);
         entry->trigger();
     }
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
     QTest::qWait(50);
     QVERIFY(!opened);
-    QCOMPARE(spy.messages(), QStringList(4, QStringLiteral("Cette page n'a pas d'image.")));
+    QCOMPARE(spy.messages(), QStringList(5, QStringLiteral("Cette page n'a pas d'image.")));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
     QVERIFY(shownState(*m_form) == state);
+}
+
+// A page more, given by one row of the window's table and laid out at its
+// design: the window's keys and its control's right click take its own
+// picture, and the zoom scales it as it scales the others, from the zoom the
+// window stands at.
+void TestPictureExport::pageAddedByItsRowHasItsPictureAndZoom()
+{
+    m_form->Zoom->setPercent(150);
+    TTabSheet *added = m_form->PageControl1->addPage(QStringLiteral("added"));
+    auto *drawing = new TImage(added);
+    drawing->setGeometry(20, 10, 200, 100);
+    drawing->canvas().setPenColor(clRed);
+    drawing->canvas().rectangle(0, 0, 200, 100);
+    const WindowPage row{added, drawing, &drawing->PictureMenu,
+                         [added, drawing]() {
+                             return PagePicture{added, zoom::designGeometry(drawing), QStringLiteral("added"), {}, {}};
+                         }};
+    m_form->addPage(row);
+    QCOMPARE(drawing->geometry(), zoom::scaled(QRect(20, 10, 200, 100), 1.5));
+    m_form->Zoom->setPercent(200);
+    QCOMPARE(drawing->geometry(), zoom::scaled(QRect(20, 10, 200, 100), 2));
+    m_form->Zoom->setPercent(100);
+    QCOMPARE(drawing->geometry(), QRect(20, 10, 200, 100));
+
+    m_form->PageControl1->setActivePage(added);
+    const QImage own = QImage::fromData(picturePng(row.picture()), "PNG");
+    QCOMPARE(own.size(), QSize(400, 200));
+    ReportSpy spy;
+    QTest::keyClick(m_form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QImage::fromData(checks::clipboardData(QStringLiteral("image/png")), "PNG"), own);
+    QGuiApplication::clipboard()->clear();
+    QVERIFY(drawing->PictureMenu);
+    bool opened = false;
+    checks::whenDialogOpens([&opened](QDialog &dialog) {
+        opened = true;
+        dialog.reject();
+    });
+    QTest::keyClick(m_form.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(opened);
+    QVERIFY(spy.reports().isEmpty());
 }
 
 TALVIN_GUI_TEST_MAIN(TestPictureExport)

@@ -72,18 +72,6 @@ QString rectText(const QRect &rect)
     return QStringLiteral("(%1, %2, %3 x %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
-// Runs answer on the next modal dialog, a save dialog, once it is open;
-// any other is turned down.
-void whenSaveDialogOpens(std::function<void(QFileDialog &)> answer)
-{
-    checks::whenDialogOpens([answer](QDialog &dialog) {
-        if (auto *files = qobject_cast<QFileDialog *>(&dialog))
-            answer(*files);
-        else
-            dialog.reject();
-    });
-}
-
 // The font family in effect on each text of an SVG document, set on the
 // text or on a group around it.
 QStringList textFamilies(const QByteArray &svg)
@@ -176,6 +164,7 @@ void TestPictureExtent::init()
     m_form = buildForm();
     // The extents here are the drawings' own, without their caption.
     showPictureCaptions(*m_form, false);
+    m_form->ensurePageMade(m_form->TabSheet2);
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     QCoreApplication::processEvents();
@@ -409,7 +398,7 @@ void TestPictureExtent::fontsNameTheDrawnFamily()
 void TestPictureExtent::saveDialogRemembersFolderAndType()
 {
     const QString folder = m_folder->path();
-    whenSaveDialogOpens([folder](QFileDialog &dialog) {
+    checks::whenSaveDialogOpens([folder](QFileDialog &dialog) {
         dialog.selectNameFilter(pictures::filterOf(pictures::PagePicture{}, QStringLiteral("svg")));
         dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(folder + QStringLiteral("/figure"));
         static_cast<QDialog &>(dialog).accept();
@@ -424,7 +413,7 @@ void TestPictureExtent::saveDialogRemembersFolderAndType()
     QString opened;
     QString filter;
     QString offered;
-    whenSaveDialogOpens([&](QFileDialog &dialog) {
+    checks::whenSaveDialogOpens([&](QFileDialog &dialog) {
         opened = dialog.directory().absolutePath();
         filter = dialog.selectedNameFilter();
         offered = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
@@ -463,7 +452,7 @@ void TestPictureExtent::saveDialogOpensAtTheRememberedPlace()
         rememberSavePlace({folderKept ? kept : gone, type});
     QString opened;
     QString chosen;
-    whenSaveDialogOpens([&](QFileDialog &dialog) {
+    checks::whenSaveDialogOpens([&](QFileDialog &dialog) {
         opened = dialog.directory().absolutePath();
         chosen = dialog.selectedNameFilter();
         dialog.reject();
@@ -484,7 +473,7 @@ void TestPictureExtent::pointsExportSharesThePlace()
     QString opened;
     QString chosen;
     QString title;
-    whenSaveDialogOpens([&](QFileDialog &dialog) {
+    checks::whenSaveDialogOpens([&](QFileDialog &dialog) {
         opened = dialog.directory().absolutePath();
         chosen = dialog.selectedNameFilter();
         title = dialog.windowTitle();

@@ -150,7 +150,7 @@ void TestIncidenceSweepValue::everyPointOnItsOwn()
 
     QCOMPARE(failureText(sweep), QString());
     QVERIFY(sweep.curves);
-    const std::array<float, 3> lambdas = {blue.toFloat(), green.toFloat(), 700};
+    const optics::PerRay<float> lambdas = {blue.toFloat(), green.toFloat(), 700};
     QCOMPARE(sweep.wavelengths, lambdas);
     for (std::size_t i = 0; i < 3; ++i) {
         const qsizetype at = qsizetype(i);

@@ -11,6 +11,8 @@
 FormMap::FormMap()
     : m_form(buildForm())
 {
+    // The chart too, which the program makes when its page first shows.
+    m_form->ensurePageMade(m_form->TabSheet2);
     // Shown, so that every control has been laid out at its final size.
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get()))

@@ -25,6 +25,16 @@ void whenDialogOpens(std::function<void(QDialog &)> answer)
     poll->start(10);
 }
 
+void whenSaveDialogOpens(std::function<void(QFileDialog &)> answer)
+{
+    whenDialogOpens([answer](QDialog &dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+            answer(*files);
+        else
+            dialog.reject();
+    });
+}
+
 void answerSaveDialog(const QString &fileName, const QString &filter)
 {
     whenDialogOpens([fileName, filter](QDialog &dialog) {

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QDialog;
+class QFileDialog;
 
 // Answers to the modal dialogs an export opens, given before it opens them,
 // and what the clipboard holds afterwards.
@@ -18,6 +19,8 @@ namespace checks {
 
 // Runs answer on the next modal dialog, once it is open.
 void whenDialogOpens(std::function<void(QDialog &)> answer);
+// The same for a save dialog; any other dialog is turned down.
+void whenSaveDialogOpens(std::function<void(QFileDialog &)> answer);
 // Types the name into a save dialog's name field and accepts it, as a user
 // would, with the filter chosen.
 void answerSaveDialog(const QString &fileName, const QString &filter);

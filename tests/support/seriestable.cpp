@@ -8,10 +8,12 @@
 
 namespace checks {
 
-QString tableMatchesSeries(const QString &table, const std::array<const widgets::TLineSeries *, 3> &series)
+QString tableMatchesSeries(const QString &table, const optics::PerRay<const widgets::TLineSeries *> &series)
 {
-    return tableMatchesPoints(table, widgets::TApplication::instance().decimalSeparator(),
-                              {&series[0]->points(), &series[1]->points(), &series[2]->points()});
+    optics::PerRay<const QList<QPointF> *> points;
+    for (std::size_t ray = 0; ray < series.size(); ++ray)
+        points[ray] = &series[ray]->points();
+    return tableMatchesPoints(table, widgets::TApplication::instance().decimalSeparator(), points);
 }
 
 }

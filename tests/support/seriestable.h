@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include <array>
+#include "optics/rays.h"
 
 namespace widgets {
 class TLineSeries;
@@ -13,6 +13,6 @@ namespace checks {
 
 // tableMatchesPoints over the series' points, with the decimal separator the
 // application writes now.
-QString tableMatchesSeries(const QString &table, const std::array<const widgets::TLineSeries *, 3> &series);
+QString tableMatchesSeries(const QString &table, const optics::PerRay<const widgets::TLineSeries *> &series);
 
 }

@@ -11,7 +11,7 @@
 namespace checks {
 
 QString tableMatchesPoints(const QString &table, const QString &decimalSeparator,
-                           const std::array<const QList<QPointF> *, 3> &blueGreenRed)
+                           const optics::PerRay<const QList<QPointF> *> &curves)
 {
     const QChar separator = decimalSeparator == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
     QStringList rows = table.split(QLatin1Char('\n'));
@@ -21,10 +21,10 @@ QString tableMatchesPoints(const QString &table, const QString &decimalSeparator
         return QStringLiteral("%1 lines, not a header, 91 rows and a final line end").arg(rows.size());
     for (int incidence = 0; incidence <= 90; ++incidence) {
         const QStringList cells = rows[incidence + 1].split(separator);
-        if (cells.size() != 4 || cells[0] != QString::number(incidence))
+        if (cells.size() != qsizetype(curves.size()) + 1 || cells[0] != QString::number(incidence))
             return QStringLiteral("row %1: '%2'").arg(incidence).arg(rows[incidence + 1]);
-        for (std::size_t i = 0; i < blueGreenRed.size(); ++i) {
-            const QList<QPointF> &points = *blueGreenRed[i];
+        for (std::size_t i = 0; i < curves.size(); ++i) {
+            const QList<QPointF> &points = *curves[i];
             const QString &cell = cells[qsizetype(i) + 1];
             const auto point = std::find_if(points.begin(), points.end(),
                                             [incidence](const QPointF &at) { return at.x() == incidence; });
