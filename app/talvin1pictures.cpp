@@ -69,13 +69,15 @@ void TForm1::wirePictureMenu(const WindowPage &page)
     *page.menu = menu;
 }
 
-// The page whose control asks, or else the shown one. A page without a
-// picture says so: no other page's is copied, saved or printed in its place.
+// The page whose control asks, or the page named, or else the shown one. A
+// page without a picture says so: no other page's is copied, saved or printed
+// in its place.
 pictures::PagePicture TForm1::pictureOf(QObject *Sender) const
 {
     const widgets::TTabSheet *shown = PageControl1->activePage();
-    auto page = std::find_if(m_pages.begin(), m_pages.end(),
-                             [Sender](const WindowPage &entry) { return entry.pictured && Sender == entry.pictured; });
+    auto page = std::find_if(m_pages.begin(), m_pages.end(), [Sender](const WindowPage &entry) {
+        return Sender && (Sender == entry.pictured || Sender == entry.sheet);
+    });
     if (page == m_pages.end())
         page = std::find_if(m_pages.begin(), m_pages.end(),
                             [shown](const WindowPage &entry) { return entry.sheet == shown; });

@@ -164,7 +164,7 @@ void TForm1::openSetup(const Setup &setup)
 void TForm1::exportPage(const QString &fileName) const
 {
     const bool points = QFileInfo(fileName).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0;
-    pictures::savePicture(pictureOf(points ? Chart1 : nullptr), fileName);
+    pictures::savePicture(pictureOf(points ? TabSheet2 : nullptr), fileName);
 }
 
 // The file is read and checked whole first: one that is refused changes

@@ -9,6 +9,7 @@
 #include "pictures/worksheet.h"
 #include "widgets/tchart.h"
 #include "widgets/timage.h"
+#include "widgets/tpagecontrol.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ pictures::PagePicture uncaptioned(pictures::PagePicture picture)
 pictures::Worksheet TForm1::worksheet() const
 {
     return worksheetOf(reflectionTab(), transmissionTab(), uncaptioned(pictureOf(reflectionTab().drawing)),
-                       uncaptioned(pictureOf(transmissionTab().drawing)), uncaptioned(pictureOf(Chart1)));
+                       uncaptioned(pictureOf(transmissionTab().drawing)), uncaptioned(pictureOf(TabSheet2)));
 }
 
 void TForm1::onprintworksheet(QObject *)

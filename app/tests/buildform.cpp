@@ -14,6 +14,13 @@ std::unique_ptr<TForm1> buildForm()
     return std::make_unique<TForm1>();
 }
 
+std::unique_ptr<TForm1> buildFormWithChart()
+{
+    std::unique_ptr<TForm1> form = buildForm();
+    form->ensurePageMade(form->TabSheet2);
+    return form;
+}
+
 void showPictureCaptions(TForm1 &form, bool shown)
 {
     auto *entry = form.findChild<QAction *>(QStringLiteral("pictureCaptionAction"));

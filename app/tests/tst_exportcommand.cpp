@@ -63,7 +63,7 @@ QByteArray bytesOf(const QString &fileName)
 
 Setup lesson()
 {
-    Setup setup = buildForm()->startingValues();
+    Setup setup = buildFormWithChart()->startingValues();
     for (SetupTab &tab : setup.tabs) {
         tab.incidence = QStringLiteral("20");
         tab.lineDensity = QStringLiteral("600");
@@ -90,7 +90,7 @@ CaptionParameters::Page captionedPage(SetupPage page)
 // The labels the window shows for the set-up, as the user reads them.
 QStringList labelsOf(const Setup &setup, SetupPage page)
 {
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->openSetup(setup);
     const RayPage &tab = page == SetupPage::Reflection ? form->reflectionTab() : form->transmissionTab();
     QStringList labels{tab.incidentLabel->caption()};
@@ -180,7 +180,7 @@ void TestExportCommand::writesThePageWithoutADisplay()
     Setup shown = lesson();
     if (!options.isEmpty())
         shown.page = SetupPage::Reflection;
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->openSetup(shown);
     if (name.endsWith(QLatin1String(".csv"))) {
         // The same bytes as the window's own export of its points.
@@ -206,7 +206,7 @@ void TestExportCommand::computationReportGoesToTheStandardError()
     letters.tabs[1].wavelengths[1] = QStringLiteral("abc");
     const QString file = path(QStringLiteral("letters.talvin"));
     writeSetupFile(file, letters);
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     ReportSpy spy;
     widgets::TApplication::instance().runReported([&form, &letters]() { form->openSetup(letters); });
     QCOMPARE(spy.texts().size(), 1);

@@ -66,7 +66,7 @@ void TestIncidenceAnimation::initTestCase()
 
 void TestIncidenceAnimation::init()
 {
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -292,7 +292,7 @@ void TestIncidenceAnimation::speedIsChosenAndRemembered()
     QCOMPARE(offered, 10);
     QCOMPARE(m_form->Animation->speed(), 25);
     QCOMPARE(rememberedAnimationSpeed(), 25);
-    std::unique_ptr<TForm1> next = buildForm();
+    std::unique_ptr<TForm1> next = buildFormWithChart();
     QCOMPARE(next->Animation->speed(), 25);
     rememberAnimationSpeed(10);
 }

@@ -74,7 +74,7 @@ private:
 
 void TestIncidenceDrag::init()
 {
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
@@ -147,7 +147,7 @@ void TestIncidenceDrag::dragFollowsThePointerAsTyping()
     QTest::mouseRelease(held, Qt::LeftButton, {}, onHeld(to));
     QCOMPARE(page.incidence->text(), QString::number(alpha));
 
-    std::unique_ptr<TForm1> typed = buildForm();
+    std::unique_ptr<TForm1> typed = buildFormWithChart();
     typed->show();
     QVERIFY(QTest::qWaitForWindowExposed(typed.get()));
     typed->Zoom->setPercent(percent);

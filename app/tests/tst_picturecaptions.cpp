@@ -112,7 +112,7 @@ void TestPictureCaptions::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->alphatxt->setText(QStringLiteral("30"));
@@ -309,7 +309,7 @@ void TestPictureCaptions::choiceIsRemembered()
     entry->trigger();
     QVERIFY(!rememberedPictureCaption());
 
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     entry = m_form->findChild<QAction *>(QStringLiteral("pictureCaptionAction"));
     QVERIFY(!entry->isChecked());
     m_form->oncopypicture(m_form->pic);

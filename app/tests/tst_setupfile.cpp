@@ -207,7 +207,7 @@ void TestSetupFile::openingShowsWhatTypingShows_data()
 {
     QTest::addColumn<Setup>("setup");
     QTest::addColumn<bool>("reported");
-    const Setup defaults = buildForm()->startingValues();
+    const Setup defaults = buildFormWithChart()->startingValues();
     QTest::newRow("the defaults") << defaults << false;
     Setup lesson = withFields(defaults, QStringLiteral("550"), QStringLiteral("600"));
     lesson.tabs[0].incidence = QStringLiteral("45");
@@ -238,12 +238,12 @@ void TestSetupFile::openingShowsWhatTypingShows()
     const QString file = path(QStringLiteral("lesson.talvin"));
     writeSetupFile(file, setup);
 
-    const auto typed = buildForm();
+    const auto typed = buildFormWithChart();
     typed->show();
     ReportSpy typing;
     typeSetup(*typed, setup, typing);
 
-    const auto opened = buildForm();
+    const auto opened = buildFormWithChart();
     opened->show();
     ReportSpy opening;
     openThroughDialog(*opened, file);
@@ -269,7 +269,7 @@ void TestSetupFile::openingShowsWhatTypingShows()
 // the angle opened is kept, not overwritten.
 void TestSetupFile::openedTabNeverShownKeepsItsAngle()
 {
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     Setup setup = form->startingValues();
     setup.tabs[1].incidence = QStringLiteral("35");
     form->openSetup(setup);
@@ -303,7 +303,7 @@ void TestSetupFile::badFileIsRefusedAndChangesNothing()
     QFETCH(QString, fault);
     const QString file = path(QStringLiteral("bad.talvin"));
     writeFile(file, contents);
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->show();
     const Setup before = form->setup();
     const Shown shown = shownOf(*form);
@@ -351,7 +351,7 @@ void TestSetupFile::notAFileToReadIsRefused()
 
 void TestSetupFile::savedFileReadsBack()
 {
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->show();
     ReportSpy spy;
     form->PageControl1->setActivePage(form->TabSheet3);
@@ -376,7 +376,7 @@ void TestSetupFile::savedFileReadsBack()
     QCOMPARE(::recentSetups(), QStringList{file});
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("lesson.talvin")});
-    const auto other = buildForm();
+    const auto other = buildFormWithChart();
     // The field that does not parse is reported as it is computed.
     TApplication::instance().runReported(
         [&other, &file]() { other->openSetup(readSetupFile(file, other->startingValues())); });
@@ -388,7 +388,7 @@ void TestSetupFile::savedFileReadsBack()
 // chosen, and the user told.
 void TestSetupFile::recentSetupsMenu()
 {
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->show();
     QMenu *menu = form->findChild<QMenu *>(QStringLiteral("recentSetupsMenu"));
     QVERIFY(menu);
@@ -431,9 +431,9 @@ void TestSetupFile::recentSetupsMenu()
 
 void TestSetupFile::defaultsGoBackToTheStart()
 {
-    const auto fresh = buildForm();
+    const auto fresh = buildFormWithChart();
     fresh->show();
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->show();
     Setup changed = withFields(form->startingValues(), QStringLiteral("abc"), QStringLiteral("600"));
     changed.order = 2;
@@ -461,7 +461,7 @@ void TestSetupFile::menuEntriesAreNamedAndKeyed()
 {
     const QString file = path(QStringLiteral("lesson.talvin"));
     rememberRecentSetup(file);
-    const auto form = buildForm();
+    const auto form = buildFormWithChart();
     form->show();
     const auto names = [](QWidget *menu) {
         QStringList heard;

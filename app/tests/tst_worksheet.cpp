@@ -224,7 +224,7 @@ private:
 
 void TestWorksheet::init()
 {
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     m_form->alphatxt->setText(QStringLiteral("30"));
