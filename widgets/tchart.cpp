@@ -200,8 +200,9 @@ void TChart::setLegend(const std::vector<LegendEntry> &entries)
     placeLegend(curves);
 }
 
-// Every change of the angle marks it, most with the angle it had: the marks
-// already follow the points, the plot area and the zoom by themselves.
+// The x marked again, as a field whose text changes but not its value marks
+// it, moves nothing: the marks already follow the points, the plot area and
+// the zoom by themselves.
 void TChart::setMarkedX(std::optional<double> x)
 {
     if (x == m_current.x())

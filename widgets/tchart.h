@@ -111,7 +111,7 @@ private:
     void followNumberLocale();
     void markChanged();
     void refresh();
-    // The segments shown.
+    // Shows a series' segments as its curves, and gives them back.
     QList<QList<QPointF>> showSegments(std::size_t series);
     void placeNote(ChartCurves &curves);
     void placeLegend(ChartCurves &curves);
