@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartlegend.h"
 
+#include "chartcurves.h"
+
 #include <QChart>
 #include <QFontMetricsF>
 #include <QGraphicsRectItem>
@@ -146,7 +148,7 @@ void ChartLegend::keepMargin(bool beside)
     }
 }
 
-void ChartLegend::place(const std::vector<QPolygonF> &curves, const QRectF &obstacle)
+void ChartLegend::place(ChartCurves &curves, const QRectF &obstacle)
 {
     const QRectF plot = m_chart.plotArea();
     m_frame->setVisible(!m_entries.empty() && !plot.isEmpty());
@@ -154,10 +156,11 @@ void ChartLegend::place(const std::vector<QPolygonF> &curves, const QRectF &obst
         return;
     if (m_spot == Spot::Undecided) {
         m_spot = Spot::Beside;
+        const std::vector<QPolygonF> &drawn = curves.drawn();
         for (Spot corner : {Spot::TopRight, Spot::BottomRight, Spot::BottomLeft, Spot::TopLeft}) {
             const QRectF area = rectAt(corner, plot).adjusted(-2, -2, 2, 2);
             if (!area.intersects(obstacle)
-                && std::none_of(curves.begin(), curves.end(), [&area](const QPolygonF &curve) { return crosses(curve, area); })) {
+                && std::none_of(drawn.begin(), drawn.end(), [&area](const QPolygonF &curve) { return crosses(curve, area); })) {
                 m_spot = corner;
                 break;
             }

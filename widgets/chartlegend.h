@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QList>
-#include <QPolygonF>
 #include <QString>
 
 #include <vector>
@@ -15,6 +14,8 @@ class QGraphicsRectItem;
 class QGraphicsSimpleTextItem;
 
 namespace widgets {
+
+class ChartCurves;
 
 struct LegendEntry
 {
@@ -42,8 +43,8 @@ public:
 
     // The corner is to be chosen again at the next placing.
     void reconsider() { m_spot = Spot::Undecided; }
-    // The curves as drawn, in the chart's coordinates.
-    void place(const std::vector<QPolygonF> &curves, const QRectF &obstacle);
+    // The curves are read only when the corner is to be chosen.
+    void place(ChartCurves &curves, const QRectF &obstacle);
     // In the chart's coordinates; empty while hidden.
     QRectF rect() const;
     bool beside() const { return m_spot == Spot::Beside; }

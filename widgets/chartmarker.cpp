@@ -48,30 +48,27 @@ void ChartMarker::place(const std::vector<const TLineSeries *> &series)
     const auto *axis = static_cast<const QValueAxis *>(m_chart.axes(Qt::Horizontal).value(0));
     const bool shown = m_x && axis && !series.empty() && !plot.isEmpty() && *m_x >= axis->min() && *m_x <= axis->max();
     m_line->setVisible(shown);
-    for (QGraphicsEllipseItem *dot : m_dots)
-        dot->hide();
-    if (!shown)
-        return;
-    const qreal x = m_chart.mapToPosition(QPointF(*m_x, 0), series.front()->shown()).x();
-    m_line->setLine(x, plot.top(), x, plot.bottom());
-    if (!m_withDots)
-        return;
-    while (m_dots.size() < series.size()) {
+    if (shown) {
+        const qreal x = m_chart.mapToPosition(QPointF(*m_x, 0), series.front()->shown()).x();
+        m_line->setLine(x, plot.top(), x, plot.bottom());
+    }
+    while (shown && m_withDots && m_dots.size() < series.size()) {
         auto *dot = new QGraphicsEllipseItem(-dotRadius, -dotRadius, 2 * dotRadius, 2 * dotRadius, &m_chart);
         dot->setZValue(m_z + 1);
         dot->setPen(QPen(Qt::white, 1.5));
         m_dots.push_back(dot);
     }
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        const std::optional<double> value = valueAt(*series[i], *m_x);
-        if (!value)
-            continue;
-        const QPointF at = m_chart.mapToPosition(QPointF(*m_x, *value), series[i]->shown());
-        if (!plot.adjusted(-1, -1, 1, 1).contains(at))
-            continue;
-        m_dots[i]->setBrush(toQColor(series[i]->seriesColor()));
-        m_dots[i]->setPos(at);
-        m_dots[i]->show();
+    // Each dot shown or hidden once: a dot hidden and shown again is
+    // repainted though it has not moved.
+    for (std::size_t i = 0; i < m_dots.size(); ++i) {
+        const std::optional<double> value = shown && i < series.size() ? valueAt(*series[i], *m_x) : std::nullopt;
+        const QPointF at = value ? m_chart.mapToPosition(QPointF(*m_x, *value), series[i]->shown()) : QPointF();
+        const bool onPlot = value && plot.adjusted(-1, -1, 1, 1).contains(at);
+        if (onPlot) {
+            m_dots[i]->setBrush(toQColor(series[i]->seriesColor()));
+            m_dots[i]->setPos(at);
+        }
+        m_dots[i]->setVisible(onPlot);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "tchart.h"
 
 #include "accessiblegraphic.h"
+#include "chartcurves.h"
 #include "menukey.h"
 #include "roundticks.h"
 #include "tapplication.h"
@@ -73,8 +74,9 @@ TChart::TChart(QWidget *parent)
     m_legend.setFont(m_left->labelsFont());
     m_readout.setFont(m_left->labelsFont());
     connect(shown, &QChart::plotAreaChanged, this, [this]() {
-        placeNote();
-        placeLegend();
+        ChartCurves curves(*chart(), m_series);
+        placeNote(curves);
+        placeLegend(curves);
         placeMarkers();
     });
 }
@@ -144,11 +146,16 @@ void TChart::setTitle(const QString &title, const QString &secondLine)
 
 namespace {
 
+// The axis's setters of range and tick count ignore a value it already has;
+// its label format's does not, and lays the whole chart out again at every
+// sweep.
 void showTicks(QValueAxis &axis, const RoundTicks &ticks)
 {
     axis.setRange(ticks.minimum, ticks.maximum);
     axis.setTickCount(ticks.count);
-    axis.setLabelFormat(QStringLiteral("%.%1f").arg(ticks.decimals));
+    const QString format = QStringLiteral("%.%1f").arg(ticks.decimals);
+    if (format != axis.labelFormat())
+        axis.setLabelFormat(format);
 }
 
 }
@@ -180,19 +187,26 @@ void TChart::setNote(const QString &text)
         return;
     m_note->setText(text);
     m_noteFrame->setVisible(!text.isEmpty());
-    placeNote();
+    ChartCurves curves(*chart(), m_series);
+    placeNote(curves);
     m_legend.reconsider();
-    placeLegend();
+    placeLegend(curves);
 }
 
 void TChart::setLegend(const std::vector<LegendEntry> &entries)
 {
     m_legend.setEntries(entries);
-    placeLegend();
+    ChartCurves curves(*chart(), m_series);
+    placeLegend(curves);
 }
 
+// The x marked again, as a field whose text changes but not its value marks
+// it, moves nothing: the marks already follow the points, the plot area and
+// the zoom by themselves.
 void TChart::setMarkedX(std::optional<double> x)
 {
+    if (x == m_current.x())
+        return;
     m_current.setX(x);
     placeMarkers();
 }
@@ -291,24 +305,9 @@ bool TChart::viewportEvent(QEvent *event)
     return QChartView::viewportEvent(event);
 }
 
-void TChart::placeLegend()
+void TChart::placeLegend(ChartCurves &curves)
 {
-    m_legend.place(drawnCurves(), m_noteFrame->isVisible() ? m_noteFrame->mapRectToParent(m_noteFrame->rect()) : QRectF());
-}
-
-std::vector<QPolygonF> TChart::drawnCurves() const
-{
-    std::vector<QPolygonF> curves;
-    for (const std::unique_ptr<TLineSeries> &series : m_series) {
-        for (const QList<QPointF> &segment : series->segments()) {
-            QPolygonF drawn;
-            drawn.reserve(segment.size());
-            for (const QPointF &point : segment)
-                drawn << chart()->mapToPosition(point, series->shown());
-            curves.push_back(drawn);
-        }
-    }
-    return curves;
+    m_legend.place(curves, m_noteFrame->isVisible() ? m_noteFrame->mapRectToParent(m_noteFrame->rect()) : QRectF());
 }
 
 QString TChart::note() const
@@ -330,37 +329,23 @@ bool crosses(const QRectF &area, const QLineF &piece)
     return false;
 }
 
-}
-
 // How many pieces of the curves, between neighbouring points, the area holds.
-int TChart::curvePiecesIn(const QRectF &area) const
+int curvePiecesIn(const std::vector<QPolygonF> &curves, const QRectF &area)
 {
-    const QRectF plot = chart()->plotArea();
-    const double width = m_bottom->max() - m_bottom->min();
-    const double height = m_left->max() - m_left->min();
-    if (width <= 0 || height <= 0)
-        return 0;
-    const auto shown = [&](QPointF value) {
-        return QPointF(plot.left() + (value.x() - m_bottom->min()) / width * plot.width(),
-                       plot.bottom() - (value.y() - m_left->min()) / height * plot.height());
-    };
     int pieces = 0;
-    for (const auto &series : m_series) {
-        for (const QList<QPointF> &segment : series->segments()) {
-            for (qsizetype i = 0; i < segment.size(); ++i) {
-                const QPointF from = shown(segment[i]);
-                const QPointF to = shown(segment[std::min(i + 1, segment.size() - 1)]);
-                pieces += crosses(area, QLineF(from, to));
-            }
-        }
+    for (const QPolygonF &curve : curves) {
+        for (qsizetype i = 0; i < curve.size(); ++i)
+            pieces += crosses(area, QLineF(curve[i], curve[std::min(i + 1, curve.size() - 1)]));
     }
     return pieces;
+}
+
 }
 
 // At the plot area's top left, unless a curve runs there: then in the
 // corner that hides the least of the curves, so that the note never covers
 // the start of the very curve it speaks of.
-void TChart::placeNote()
+void TChart::placeNote(ChartCurves &curves)
 {
     const qreal margin = QFontMetricsF(m_note->font()).height() / 4;
     m_note->setPos(margin, margin);
@@ -371,7 +356,7 @@ void TChart::placeNote()
     if (!m_note->text().isEmpty()) {
         int fewest = std::numeric_limits<int>::max();
         for (const QPointF corner : {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()}) {
-            const int hidden = curvePiecesIn(frame.translated(corner));
+            const int hidden = curvePiecesIn(curves.drawn(), frame.translated(corner));
             if (hidden < fewest) {
                 fewest = hidden;
                 best = corner;
@@ -453,8 +438,9 @@ void TChart::refresh()
     m_refreshPending = false;
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
+    std::vector<QList<QList<QPointF>>> segments;
     for (std::size_t i = 0; i < m_series.size(); ++i) {
-        showSegments(i);
+        segments.push_back(showSegments(i));
         for (const QPointF &point : m_series[i]->points()) {
             low = std::min(low, point.y());
             high = std::max(high, point.y());
@@ -468,10 +454,16 @@ void TChart::refresh()
         }
         showTicks(*m_left, roundTicks(low, high));
     }
-    placeNote();
-    m_legend.reconsider();
-    placeLegend();
-    placeMarkers();
+    // A sweep that gives the curves they had moves nothing over them.
+    PlacedCurves placed{segments, m_bottom->min(), m_bottom->max(), m_left->min(), m_left->max()};
+    if (placed != m_placedCurves) {
+        m_placedCurves = std::move(placed);
+        ChartCurves curves(*chart(), m_series);
+        placeNote(curves);
+        m_legend.reconsider();
+        placeLegend(curves);
+        placeMarkers();
+    }
     // A readout shown reads the new points.
     if (const std::optional<double> x = m_readout.x())
         showReadout(*x);
@@ -479,7 +471,7 @@ void TChart::refresh()
 
 // Each segment a curve of its own, so that no line joins the points on
 // either side of a null; the curves of segments no longer there are emptied.
-void TChart::showSegments(std::size_t series)
+QList<QList<QPointF>> TChart::showSegments(std::size_t series)
 {
     const TLineSeries &line = *m_series[series];
     const QList<QList<QPointF>> segments = line.segments();
@@ -495,6 +487,7 @@ void TChart::showSegments(std::size_t series)
     line.shown()->replace(segments.isEmpty() ? QList<QPointF>() : segments.front());
     for (std::size_t i = 0; i < further.size(); ++i)
         further[i]->replace(i + 1 < std::size_t(segments.size()) ? segments[qsizetype(i + 1)] : QList<QPointF>());
+    return segments;
 }
 
 }
@@ -518,8 +511,9 @@ void TChart::zoomFonts(qreal factor)
     m_note->setFont(m_left->labelsFont());
     m_legend.setFont(m_left->labelsFont());
     m_readout.setFont(m_left->labelsFont());
-    placeNote();
-    placeLegend();
+    ChartCurves curves(*chart(), m_series);
+    placeNote(curves);
+    placeLegend(curves);
     placeMarkers();
 }
 

@@ -22,6 +22,8 @@ class QValueAxis;
 
 namespace widgets {
 
+class ChartCurves;
+
 // A flat line chart: a title, a horizontal axis of fixed range, a vertical
 // axis ranged to the points after every change, never narrower than
 // minimumLeftSpan and widened to round ticks, a legend of its own (see
@@ -109,10 +111,10 @@ private:
     void followNumberLocale();
     void markChanged();
     void refresh();
-    void showSegments(std::size_t series);
-    int curvePiecesIn(const QRectF &area) const;
-    void placeNote();
-    void placeLegend();
+    // Shows a series' segments as its curves, and gives them back.
+    QList<QList<QPointF>> showSegments(std::size_t series);
+    void placeNote(ChartCurves &curves);
+    void placeLegend(ChartCurves &curves);
     void placeMarkers();
     void showReadout(double x);
     void hideReadout();
@@ -120,8 +122,6 @@ private:
     // The whole x under a point of the viewport, when it lies on the plot.
     std::optional<double> wholeXAt(QPoint viewportPoint) const;
     std::vector<const TLineSeries *> seriesShown() const;
-    // Each segment of each curve as drawn, in the chart's coordinates.
-    std::vector<QPolygonF> drawnCurves() const;
 
     QValueAxis *m_bottom;
     QValueAxis *m_left;
@@ -139,6 +139,18 @@ private:
     ChartReadout m_readout;
     std::function<QString()> m_describe;
     bool m_refreshPending = false;
+    // The curves the note, the legend and the marks were last placed over:
+    // each series' segments and the axes' ranges.
+    struct PlacedCurves
+    {
+        std::vector<QList<QList<QPointF>>> segments;
+        double bottomMinimum;
+        double bottomMaximum;
+        double leftMinimum;
+        double leftMaximum;
+        bool operator==(const PlacedCurves &) const = default;
+    };
+    std::optional<PlacedCurves> m_placedCurves;
     // Whether the view has had its first size, the chart's layout with it.
     bool m_sized = false;
     FocusFrame m_focusFrame;

@@ -45,6 +45,11 @@ private Q_SLOTS:
     void noteClearOfTheCurves();
     void legendCoversNoCurve_data();
     void legendCoversNoCurve();
+    void noteAndLegendFollowTheCurves_data();
+    void noteAndLegendFollowTheCurves();
+    void marksFollowTheCurves_data();
+    void marksFollowTheCurves();
+    void leftAxisDecimalsFollowEachSweep();
     void zeroLineOnAWhitePlot_data();
     void zeroLineOnAWhitePlot();
     void bottomAxisStaysFixed();
@@ -430,6 +435,166 @@ void TestTChart::legendCoversNoCurve()
     const QStringList svgTexts = checks::readSvg(checks::renderedAsSvg(*m_chart)).texts;
     QVERIFY2(svgTexts.contains(QStringLiteral("450 nm")) && svgTexts.contains(QStringLiteral("700 nm")),
              qPrintable(svgTexts.join(QLatin1Char('|'))));
+}
+
+namespace {
+
+// The corner of the plot area a rectangle lies in, or "beside" outside it.
+QString cornerOf(const QRectF &shown, const QRectF &plot)
+{
+    if (!plot.contains(shown))
+        return QStringLiteral("beside");
+    return QStringLiteral("%1 %2").arg(shown.center().y() < plot.center().y() ? "top" : "bottom",
+                                       shown.center().x() < plot.center().x() ? "left" : "right");
+}
+
+// The series' points replaced at once, as a sweep does it.
+void refill(const std::vector<TLineSeries *> &series, const QList<Points> &curves)
+{
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        series[i]->clear();
+        for (const QPointF &point : curves.value(qsizetype(i)))
+            series[i]->addXY(point.x(), point.y());
+    }
+}
+
+Points line(double atZero, double atNinety)
+{
+    Points points;
+    for (int x = 0; x <= 90; ++x)
+        points << QPointF(x, atZero + (atNinety - atZero) * x / 90);
+    return points;
+}
+
+}
+
+void TestTChart::noteAndLegendFollowTheCurves_data()
+{
+    QTest::addColumn<QList<Points>>("before");
+    QTest::addColumn<QList<Points>>("after");
+    QTest::addColumn<QString>("noteCorner");
+    QTest::addColumn<QString>("legendSpot");
+
+    const Points rising = line(0, 10);
+    const Points falling = line(10, 0);
+    QTest::newRow("rising, then falling") << QList<Points>{rising} << QList<Points>{falling} << "top right"
+                                          << "bottom left";
+    QTest::newRow("falling, then rising") << QList<Points>{falling} << QList<Points>{rising} << "top left"
+                                          << "bottom right";
+    QTest::newRow("crossed, then rising alone: the legend back from beside")
+        << QList<Points>{rising, falling} << QList<Points>{rising, {}} << "top left" << "bottom right";
+    QTest::newRow("the same curves again") << QList<Points>{falling} << QList<Points>{falling} << "top right"
+                                           << "bottom left";
+}
+
+// A sweep that changes the curves under the note and the legend moves them
+// to the corners the new curves leave free, as if they had been there
+// first; the plot area takes back the margin a legend beside it had.
+void TestTChart::noteAndLegendFollowTheCurves()
+{
+    QFETCH(QList<Points>, before);
+    QFETCH(QList<Points>, after);
+    QFETCH(QString, noteCorner);
+    QFETCH(QString, legendSpot);
+
+    m_chart->setBottomAxis(0, 90, QString(), 15);
+    std::vector<TLineSeries *> series;
+    for (TColor colour : {clBlue, clRed})
+        series.push_back(m_chart->addSeries(colour));
+    refill(series, before);
+    m_chart->setLegend({{QStringLiteral("450 nm"), clBlue}, {QStringLiteral("700 nm"), clRed}});
+    m_chart->setNote(QStringLiteral("Pas de solution pour 700 nm avant α = 43°"));
+    m_chart->show();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    const qreal fullWidth = m_chart->chart()->plotArea().width();
+
+    refill(series, after);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+
+    const QList<QGraphicsItem *> items = m_chart->chart()->childItems();
+    const auto frame = std::find_if(items.begin(), items.end(), [](QGraphicsItem *item) { return item->zValue() == 100; });
+    QVERIFY(frame != items.end());
+    const QRectF note = (*frame)->mapRectToParent((*frame)->boundingRect());
+    const QRectF legend = m_chart->legendRect();
+    const QRectF plot = m_chart->chart()->plotArea();
+    QCOMPARE(cornerOf(note, plot), noteCorner);
+    QCOMPARE(cornerOf(legend, plot), legendSpot);
+    QVERIFY(!legend.intersects(note));
+    if (legendSpot != QLatin1String("beside"))
+        QVERIFY2(plot.width() >= fullWidth, qPrintable(QStringLiteral("%1 %2").arg(plot.width()).arg(fullWidth)));
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        for (const QPointF &point : after.value(qsizetype(i))) {
+            const QPointF at = m_chart->chart()->mapToPosition(point, series[i]->shown());
+            QVERIFY2(!note.contains(at) && !legend.contains(at),
+                     qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+        }
+    }
+}
+
+void TestTChart::marksFollowTheCurves_data()
+{
+    QTest::addColumn<Points>("after");
+    QTest::addColumn<std::optional<double>>("dotAt");
+
+    Points withoutThirty = line(0, 10);
+    withoutThirty.removeAt(30);
+    QTest::newRow("new values under the angle") << line(10, 0) << std::optional(10 - 30 / 9.0);
+    QTest::newRow("the angle loses its point, the curve its dot") << withoutThirty << std::optional<double>();
+    QTest::newRow("the same points again") << line(0, 10) << std::optional(30 / 9.0);
+}
+
+// The current angle's line and dot follow a sweep that changes the curves
+// under them, the angle itself unchanged, and stay where a sweep brings
+// the same points again; marking the angle it has again changes nothing.
+void TestTChart::marksFollowTheCurves()
+{
+    QFETCH(Points, after);
+    QFETCH(std::optional<double>, dotAt);
+
+    m_chart->setBottomAxis(0, 90, QString(), 15);
+    const std::vector<TLineSeries *> series{m_chart->addSeries(clBlue)};
+    refill(series, {line(0, 10)});
+    m_chart->setMarkedX(30);
+    m_chart->show();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_chart->markedPoints().size(), std::size_t(1));
+    QVERIFY(m_chart->markedPoints()[0].has_value());
+
+    refill(series, {after});
+    QCoreApplication::processEvents();
+    m_chart->setMarkedX(30);
+    QVERIFY(m_chart->markedLineX().has_value());
+    QVERIFY2(std::abs(*m_chart->markedLineX() - 30) < 0.01, qPrintable(QString::number(*m_chart->markedLineX())));
+    const std::optional<QPointF> dot = m_chart->markedPoints()[0];
+    QCOMPARE(dot.has_value(), dotAt.has_value());
+    if (dotAt)
+        QVERIFY2(std::abs(dot->x() - 30) < 0.01 && std::abs(dot->y() - *dotAt) < 0.01,
+                 qPrintable(QStringLiteral("(%1, %2)").arg(dot->x()).arg(dot->y())));
+}
+
+// The left axis's numbers have the decimals of each sweep's step, and none
+// after a sweep whose step is whole.
+void TestTChart::leftAxisDecimalsFollowEachSweep()
+{
+    m_chart->setBottomAxis(0, 90, QString(), 15);
+    const std::vector<TLineSeries *> series{m_chart->addSeries(clRed)};
+    m_chart->show();
+    const auto withDecimals = [this]() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QStringList numbers = axisNumbers(*m_chart);
+        return std::count_if(numbers.begin(), numbers.end(), [](const QString &number) {
+            return number.contains(QLatin1Char(',')) || number.contains(QLatin1Char('.'));
+        });
+    };
+    refill(series, {line(0.25, 1.3)});
+    QVERIFY(withDecimals() > 4);
+    refill(series, {line(30, 90)});
+    QCOMPARE(withDecimals(), 0);
+    refill(series, {line(0.25, 1.3)});
+    QVERIFY(withDecimals() > 4);
 }
 
 void TestTChart::zeroLineOnAWhitePlot_data()
