@@ -12,6 +12,7 @@ namespace {
 const QString zoomKey = QStringLiteral("window/zoom");
 const QString saveFolderKey = QStringLiteral("pictures/folder");
 const QString saveTypeKey = QStringLiteral("pictures/type");
+const QString trueColoursKey = QStringLiteral("view/trueColours");
 constexpr int defaultZoomPercent = 100;
 
 // The program's file, where QSettings("Talvin", "Talvin") keeps it, named
@@ -39,6 +40,12 @@ int zoomIn(const QSettings &remembered)
     bool isNumber = false;
     const int percent = remembered.value(zoomKey, defaultZoomPercent).toInt(&isNumber);
     return isNumber ? percent : defaultZoomPercent;
+}
+
+// Anything but the words QSettings writes for a bool is the default.
+bool trueColoursIn(const QSettings &remembered)
+{
+    return remembered.value(trueColoursKey).toString() == QLatin1String("true");
 }
 
 pictures::SaveDialogPlace placeIn(const QSettings &remembered)
@@ -80,4 +87,17 @@ void rememberSavePlace(const pictures::SaveDialogPlace &place)
         remembered->setValue(saveFolderKey, place.folder);
     if (was.extension != place.extension)
         remembered->setValue(saveTypeKey, place.extension);
+}
+
+bool rememberedTrueColours()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered && trueColoursIn(*remembered);
+}
+
+void rememberTrueColours(bool shown)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && trueColoursIn(*remembered) != shown)
+        remembered->setValue(trueColoursKey, shown);
 }

@@ -9,3 +9,6 @@ int rememberedZoomPercent();
 void rememberZoomPercent(int percent);
 pictures::SaveDialogPlace rememberedSavePlace();
 void rememberSavePlace(const pictures::SaveDialogPlace &place);
+// Rays drawn in their wavelengths' colours; off unless chosen.
+bool rememberedTrueColours();
+void rememberTrueColours(bool shown);

@@ -123,8 +123,10 @@ class RayPage
 
 public:
     // Builds the page's controls on `page`, in the page's drawing order. The
-    // page computes in the window's state, its rays meeting at xcentre.
-    RayPage(widgets::TTabSheet &page, const RayPageRow &row, optics::CalcState &state, const std::int32_t &xcentre);
+    // page computes in the window's state, its rays meeting at xcentre, in
+    // their wavelengths' colours while trueColours holds.
+    RayPage(widgets::TTabSheet &page, const RayPageRow &row, optics::CalcState &state, const std::int32_t &xcentre,
+            const bool &trueColours);
     ~RayPage();
     RayPage(const RayPage &) = delete;
     RayPage &operator=(const RayPage &) = delete;
@@ -178,6 +180,7 @@ public:
 
     // The recompute of this page's diagram.
     void draw() const;
+    bool trueColours() const { return m_trueColours; }
 
     // Handlers.
     void onCalc();
@@ -197,6 +200,7 @@ private:
 
     optics::CalcState &m_state;
     const std::int32_t &m_xcentre;
+    const bool &m_trueColours;
     RayPage *m_twin = nullptr;
     const widgets::TImage *m_dimensions = nullptr;
     widgets::TChart *m_chart = nullptr;

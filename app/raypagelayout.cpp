@@ -177,11 +177,13 @@ const RayPageRow transmissionPage = {
     .orderCaptionAt = {16, 416},
 };
 
-RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState &state, const std::int32_t &xcentre)
+RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState &state, const std::int32_t &xcentre,
+                 const bool &trueColours)
     : row(pageRow)
     , page(&sheet)
     , m_state(state)
     , m_xcentre(xcentre)
+    , m_trueColours(trueColours)
 {
     buildDrawing();
     buildParameterBox();

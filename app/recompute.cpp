@@ -8,17 +8,20 @@
 #include "rayworkingview.h"
 
 #include "chart/unsolvednotes.h"
+#include "diagrams/raycolours.h"
 #include "widgets/accessiblegraphic.h"
 #include "widgets/tchart.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
+#include "widgets/tlineseries.h"
 
 #include <memory>
 
 void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcState &state)
 {
     const diagrams::RayDiagramControls controls = page.diagramControls();
-    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
+    diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
+    inputs.trueColours = page.trueColours();
     const auto diagram =
         std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(*page.row.diagram, inputs, state));
     page.working->show(diagram);
@@ -30,11 +33,11 @@ void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcSta
     // The labels of the wavelengths the new diagram reaches are named after
     // them, those without a ray too.
     for (std::size_t i = 0; i < diagram->workings.size(); ++i)
-        page.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wholeNumberText(state.lambdas.at(i))));
+        page.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wholeNumberText(state.lambdas.at(i)), inputs.trueColours));
     diagrams::showRayDiagram(*diagram, controls);
 }
 
-void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &state)
+void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &state, bool trueColours)
 {
     const chart::SweepInputs inputs = chart::readSweepInputs(controls);
     const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
@@ -42,9 +45,12 @@ void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &sta
     // them, as they were.
     if (sweep.curves) {
         controls.chart.setDescription([curves = *sweep.curves, quantity = inputs.quantity, state,
-                                       notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
-            return describeChart(quantity, curves, state, notes);
+                                       notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths), trueColours]() {
+            return describeChart(quantity, curves, state, notes, trueColours);
         });
+        // Before the curves are shown: the legend takes the series' colours.
+        for (std::size_t i = 0; i < controls.series.size(); ++i)
+            controls.series[i]->setColour(diagrams::rayColour(i, sweep.wavelengths[i], trueColours));
     }
     chart::showIncidenceSweep(sweep, controls);
 }

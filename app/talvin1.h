@@ -140,6 +140,7 @@ public:
     void oncopyworking(QObject *Sender);
     void onprintpreview(QObject *Sender);
     void onexportpoints(QObject *Sender);
+    void ontruecolours(bool shown);
 
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
@@ -149,6 +150,9 @@ public:
     optics::CalcState calculation;
     // Where the rays meet across, fixed when the window is prepared.
     std::int32_t xcentre = 0;
+    // Every ray, label and curve in its wavelength's colour: the view's
+    // option, remembered between runs.
+    bool trueColours = false;
 
 private:
     void buildLayout();

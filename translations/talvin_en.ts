@@ -382,6 +382,10 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>&amp;Aide</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Couleurs des longueurs d&apos;onde</source>
+        <translation>Wavelength colours</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -512,6 +516,14 @@ Do you want to replace it?</translation>
     <message>
         <source>angle de diffraction</source>
         <translation>diffraction angle</translation>
+    </message>
+    <message>
+        <source>Rayon</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Rayon de %1 nm</source>
+        <translation>Ray of %1 nm</translation>
     </message>
 </context>
 <context>
