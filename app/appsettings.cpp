@@ -12,6 +12,8 @@ namespace {
 const QString zoomKey = QStringLiteral("window/zoom");
 const QString saveFolderKey = QStringLiteral("pictures/folder");
 const QString saveTypeKey = QStringLiteral("pictures/type");
+const QString placeKey = QStringLiteral("window/place");
+const QString pageKey = QStringLiteral("window/page");
 const QString trueColoursKey = QStringLiteral("view/trueColours");
 constexpr int defaultZoomPercent = 100;
 
@@ -40,6 +42,21 @@ int zoomIn(const QSettings &remembered)
     bool isNumber = false;
     const int percent = remembered.value(zoomKey, defaultZoomPercent).toInt(&isNumber);
     return isNumber ? percent : defaultZoomPercent;
+}
+
+std::optional<QRect> placeOf(const QSettings &remembered)
+{
+    const QVariant value = remembered.value(placeKey);
+    if (value.typeId() != QMetaType::QRect || value.toRect().isEmpty())
+        return std::nullopt;
+    return value.toRect();
+}
+
+int pageIn(const QSettings &remembered)
+{
+    bool isNumber = false;
+    const int index = remembered.value(pageKey, 0).toInt(&isNumber);
+    return isNumber ? index : 0;
 }
 
 // Anything but the words QSettings writes for a bool is the default.
@@ -100,4 +117,30 @@ void rememberTrueColours(bool shown)
     std::optional<QSettings> remembered = settings();
     if (remembered && trueColoursIn(*remembered) != shown)
         remembered->setValue(trueColoursKey, shown);
+}
+
+std::optional<QRect> rememberedWindowPlace()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? placeOf(*remembered) : std::nullopt;
+}
+
+void rememberWindowPlace(const QRect &place)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && placeOf(*remembered) != place)
+        remembered->setValue(placeKey, place);
+}
+
+int rememberedPage()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? pageIn(*remembered) : 0;
+}
+
+void rememberPage(int index)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && pageIn(*remembered) != index)
+        remembered->setValue(pageKey, index);
 }

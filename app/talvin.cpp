@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "appsettings.h"
 #include "commandline.h"
 #include "languages.h"
 #include "largeblocks.h"
 #include "processguards.h"
 #include "startup.h"
 #include "talvin1.h"
-#include "windowplacement.h"
-#include "windowzoom.h"
+#include "windowmemory.h"
 
 #include "widgets/iconafterfirstframe.h"
 #include "widgets/tapplication.h"
@@ -27,12 +25,9 @@ int main(int argc, char *argv[])
     widgets::TApplication application;
     prepareApplication(application);
     TForm1 window;
-    window.Zoom->setPercent(rememberedZoomPercent());
-    fitOnItsScreen(&window, [&window](const QRect &available) { window.Zoom->fitWithin(available); });
+    const WindowMemory memory(window, *window.Zoom, *window.PageControl1);
     widgets::showBeforeIcon(window, application.icon());
     const int status = QApplication::exec();
-    // A zoom lowered to fit this screen is not the one the user chose.
-    if (window.Zoom->isChosen())
-        rememberZoomPercent(window.Zoom->percent());
+    memory.remember();
     return status;
 }

@@ -80,13 +80,21 @@ private:
 };
 
 // What the program does from its start to its end when the user changes
-// nothing: reads the zoom and the save dialog's place, gives them back.
+// nothing: reads the zoom, the save dialog's place, the window's place and
+// page and the rays' colours, gives them back.
 void runChangingNothing()
 {
     const int zoom = rememberedZoomPercent();
     const pictures::SaveDialogPlace place = rememberedSavePlace();
+    const std::optional<QRect> window = rememberedWindowPlace();
+    const int page = rememberedPage();
+    const bool trueColours = rememberedTrueColours();
     rememberSavePlace(place);
     rememberZoomPercent(zoom);
+    if (window)
+        rememberWindowPlace(*window);
+    rememberPage(page);
+    rememberTrueColours(trueColours);
 }
 
 }
@@ -103,6 +111,8 @@ private Q_SLOTS:
     void runChangingNothingLeavesTheFile_data();
     void runChangingNothingLeavesTheFile();
     void changedValuesAreWrittenAndTheOthersKept();
+    void windowIsReadAsWritten_data();
+    void windowIsReadAsWritten();
     void fileThatIsNotRegularIsNeverOpened_data();
     void fileThatIsNotRegularIsNeverOpened();
 
@@ -158,6 +168,10 @@ void TestAppSettings::runChangingNothingLeavesTheFile_data()
                       "[pictures]\ntype=svg\nfolder=/home/prof/cours\n")
         << 150;
     QTest::newRow("only comments") << QByteArray("# rien encore\n") << 100;
+    QTest::newRow("the window's place, page and colours among comments")
+        << QByteArray("[window]\n; l'écran de la salle 12\nplace=@Rect(40 30 900 560)\npage = 2\nzoom=125\n"
+                      "[view]\ntrueColours=true\n")
+        << 125;
     QTest::newRow("a zoom that is not a number") << QByteArray("[window]\nzoom=grand\n") << 100;
     QByteArray binary;
     for (int i = 0; i < 4096; ++i)
@@ -201,6 +215,37 @@ void TestAppSettings::changedValuesAreWrittenAndTheOthersKept()
     QSettings written(target, QSettings::IniFormat);
     QCOMPARE(written.value(QStringLiteral("window/zoom")).toInt(), 80);
     QCOMPARE(written.value(QStringLiteral("pictures/type")).toString(), QStringLiteral("csv"));
+}
+
+void TestAppSettings::windowIsReadAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("both") << QByteArray("[window]\nplace=@Rect(-20 30 900 560)\npage=2\n") << QRect(-20, 30, 900, 560)
+                          << 2;
+    QTest::newRow("neither") << QByteArray("[window]\nzoom=110\n") << QRect() << 0;
+    QTest::newRow("an empty rectangle") << QByteArray("[window]\nplace=@Rect(40 30 0 560)\n") << QRect() << 0;
+    QTest::newRow("words") << QByteArray("[window]\nplace=grande\npage=graphique\n") << QRect() << 0;
+    QTest::newRow("a size, not a rectangle") << QByteArray("[window]\nplace=@Size(900 560)\n") << QRect() << 0;
+}
+
+// A place that is not a rectangle of some size is no place; what page an
+// index names is the window's to check.
+void TestAppSettings::windowIsReadAsWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QRect, place);
+    QFETCH(int, page);
+    QVERIFY(writeSettings(bytes));
+    QCOMPARE(rememberedWindowPlace().value_or(QRect()), place);
+    QCOMPARE(rememberedPage(), page);
+
+    rememberWindowPlace(QRect(10, 20, 800, 500));
+    rememberPage(1);
+    QCOMPARE(rememberedWindowPlace(), std::optional<QRect>(QRect(10, 20, 800, 500)));
+    QCOMPARE(rememberedPage(), 1);
 }
 
 void TestAppSettings::fileThatIsNotRegularIsNeverOpened_data()
