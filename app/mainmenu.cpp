@@ -83,8 +83,9 @@ void TForm1::buildMainMenu()
                                        {QKeySequence(Qt::Key_F11)}, [this]() { Zoom->toggleFullScreen(); });
     fullScreen->setCheckable(true);
     view->addSeparator();
-    QAction *colours = addMenuEntry(view, "trueColoursAction", QT_TRANSLATE_NOOP("MainMenu", "Couleurs des longueurs d'onde"), {},
-                                    [this]() { ontruecolours(!trueColours); });
+    QAction *colours =
+        addMenuEntry(view, "trueColoursAction", QT_TRANSLATE_NOOP("MainMenu", "Couleurs des longueurs d'onde"), {},
+                     [this]() { ontruecolours(!trueColours); });
     colours->setCheckable(true);
     colours->setChecked(trueColours);
     // Esc leaves full screen, and is nobody's key in a normal window.

@@ -87,7 +87,8 @@ void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inpu
     for (std::int32_t order = -optics::highestOrder; order <= optics::highestOrder; ++order) {
         if (order == 0 || order == inputs.order)
             continue;
-        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighter(diagram.colours[colour]), offset))
+        const TColor lighterColour = lighter(diagram.colours[colour]);
+        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighterColour, offset))
             diagram.otherOrders.push_back(*ray);
     }
 }

@@ -29,7 +29,8 @@ QString settingsFile()
 bool writeSettings(const QByteArray &bytes)
 {
     QFile file(settingsFile());
-    return QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    return QDir().mkpath(QFileInfo(file).path()) && file.open(QIODevice::WriteOnly)
+           && file.write(bytes) == bytes.size();
 }
 
 QRect placeOf(const QWidget &window)
@@ -139,8 +140,9 @@ void TestWindowMemory::lastRunComesBack()
     const QSize size = expected.size.isValid() ? expected.size : available.size() - margins;
     if (expected.placed) {
         QCOMPARE(m_form->size(), size);
-        const QPoint corner(expected.corner.x() == farEdge ? available.right() + 1 - frame.width() : expected.corner.x(),
-                            expected.corner.y() == farEdge ? available.bottom() + 1 - frame.height() : expected.corner.y());
+        const auto along = [](int given, int farEnd, int length) { return given == farEdge ? farEnd - length : given; };
+        const QPoint corner(along(expected.corner.x(), available.right() + 1, frame.width()),
+                            along(expected.corner.y(), available.bottom() + 1, frame.height()));
         QCOMPARE(frame.topLeft(), corner);
     }
     QCOMPARE(m_form->Zoom->percent(), zoom);

@@ -74,7 +74,8 @@ std::optional<QRect> TestSmallScreenWindow::frame()
 
 QRect TestSmallScreenWindow::settledFrame()
 {
-    return m_session->settledFrame(QStringLiteral(TALVIN_XWININFO), QStringLiteral(TALVIN_XPROP), m_windowId, settledMs);
+    return m_session->settledFrame(QStringLiteral(TALVIN_XWININFO), QStringLiteral(TALVIN_XPROP), m_windowId,
+                                   settledMs);
 }
 
 void TestSmallScreenWindow::frameLiesOnTheScreen()

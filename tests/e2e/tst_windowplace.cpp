@@ -97,7 +97,8 @@ std::optional<QRect> TestWindowPlace::frame()
 
 QRect TestWindowPlace::settledFrame()
 {
-    return m_session->settledFrame(QStringLiteral(TALVIN_XWININFO), QStringLiteral(TALVIN_XPROP), m_windowId, settledMs);
+    return m_session->settledFrame(QStringLiteral(TALVIN_XWININFO), QStringLiteral(TALVIN_XPROP), m_windowId,
+                                   settledMs);
 }
 
 void TestWindowPlace::movedWindowOpensWhereItWasLeft()
