@@ -10,8 +10,10 @@
 #include "rayworkingview.h"
 
 #include "diagrams/orderoverlay.h"
+#include "diagrams/raycolours.h"
 #include "diagrams/raydiagram.h"
 #include "diagrams/raytable.h"
+#include "optics/wholenumber.h"
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
 #include "widgets/tedit.h"
@@ -37,12 +39,15 @@ TLabel *label(QWidget *parent, const PlacedControl &placed, const QString &capti
     return control;
 }
 
-TLabel *rayLabel(QWidget *parent, const char *name, const diagrams::RayKind &ray)
+// In the colour of the wavelength its field starts with, with true colours.
+TLabel *rayLabel(QWidget *parent, const char *name, std::size_t index, bool trueColours)
 {
+    const diagrams::RayKind &ray = diagrams::rayTable[index];
     TLabel *control = label(parent, {name, QRect(ray.labelLeft, ray.labelTop, 0, 0)}, QStringLiteral("0"));
     control->setFont(rayLabelFont());
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, toQColor(ray.colour));
+    const float lambda = float(optics::parseWholeNumber(ray.wavelength));
+    palette.setColor(QPalette::WindowText, toQColor(diagrams::rayColour(index, lambda, trueColours)));
     control->setPalette(palette);
     control->adjustSize();
     return control;
@@ -214,13 +219,13 @@ void RayPage::buildDrawing()
         if (!made.name)
             continue;
         if (made.ray)
-            rayLabels[*made.ray] = rayLabel(page, made.name, diagrams::rayTable[*made.ray]);
+            rayLabels[*made.ray] = rayLabel(page, made.name, *made.ray, m_trueColours);
         else
             incidentLabel = label(page, {made.name, QRect(row.incidentLabelAt, QSize())}, QStringLiteral("0"));
     }
     for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
         if (!rayLabels[ray])
-            rayLabels[ray] = rayLabel(page, nullptr, diagrams::rayTable[ray]);
+            rayLabels[ray] = rayLabel(page, nullptr, ray, m_trueColours);
     }
 }
 

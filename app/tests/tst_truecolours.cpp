@@ -262,6 +262,11 @@ void TestTrueColours::optionIsOffByDefaultAndRemembered()
     m_form = buildForm();
     QVERIFY(option()->isChecked());
     QVERIFY(m_form->trueColours);
+    // Before any diagram, the labels' "0" take the colours of the fields'
+    // first wavelengths: the blue field's 450 nm is violet.
+    const QImage first = m_form->etikbleu->grab().toImage();
+    QVERIFY(checks::countNear(first, violet450, 2 * labelTolerance) >= 2);
+    QCOMPARE(checks::countNear(first, QColor(0, 0, 255), 2 * labelTolerance), 0);
     setWavelengths({"650", "550", "450"});
     m_form->comcalcclick(nullptr);
     QVERIFY(checks::countNear(m_form->pic->canvas().bitmap(), red650) >= 100);
