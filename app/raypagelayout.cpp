@@ -45,10 +45,8 @@ TLabel *rayLabel(QWidget *parent, const char *name, std::size_t index, bool true
     const diagrams::RayKind &ray = diagrams::rayTable[index];
     TLabel *control = label(parent, {name, QRect(ray.labelLeft, ray.labelTop, 0, 0)}, QStringLiteral("0"));
     control->setFont(rayLabelFont());
-    QPalette palette = control->palette();
     const float lambda = float(optics::parseWholeNumber(ray.wavelength));
-    palette.setColor(QPalette::WindowText, toQColor(diagrams::rayColour(index, lambda, trueColours)));
-    control->setPalette(palette);
+    control->setFontColour(diagrams::rayColour(index, lambda, trueColours));
     control->adjustSize();
     return control;
 }

@@ -12,8 +12,6 @@
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
 
-#include <QPalette>
-
 namespace diagrams {
 
 namespace {
@@ -30,18 +28,6 @@ void show(widgets::TCanvas &canvas, widgets::TLabel &label, const ShownRay &ray,
     label.setTop(labelAt.y());
     label.setLeft(labelAt.x());
     label.setCaption(ray.caption);
-}
-
-// The palette is set only when the colour changes: a new palette repaints
-// the label.
-void colourLabel(widgets::TLabel &label, widgets::TColor colour)
-{
-    const QColor shown = widgets::toQColor(colour);
-    if (label.palette().color(QPalette::WindowText) == shown)
-        return;
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, shown);
-    label.setPalette(palette);
 }
 
 // A ray the diagram does not hold leaves its label empty, where it stood:
@@ -89,7 +75,7 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
     controls.orders.show(diagram.orderCaption, places.caption, diagram.otherOrders, places.marks);
     showOrEmpty(canvas, controls.incidentLabel, diagram.incident, places.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i) {
-        colourLabel(*controls.rayLabels[i], diagram.colours[i]);
+        controls.rayLabels[i]->setFontColour(diagram.colours[i]);
         showOrEmpty(canvas, *controls.rayLabels[i], diagram.diffracted[i], places.diffracted[i]);
     }
     if (diagram.failure)
