@@ -9,6 +9,8 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/pixels.h"
 #include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
+#include "tests/support/widgetpictures.h"
 
 #include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void raysTakeTheirWavelengthsColours_data();
     void raysTakeTheirWavelengthsColours();
     void otherOrdersAreTheirRaysColourLighter();
+    void vectorPicturesCarryTheColours();
     void raysAreNamedByTheirWavelength();
     void optionIsOffByDefaultAndRemembered();
 
@@ -211,6 +214,19 @@ void TestTrueColours::otherOrdersAreTheirRaysColourLighter()
     QVERIFY(checks::countNear(rays, lighter(green550)) >= 100);
     QCOMPARE(checks::countNear(rays, lighter(QColor(0, 0, 255))), 0);
     QCOMPARE(checks::countNear(rays, lighter(QColor(0, 128, 0))), 0);
+}
+
+// A vector picture draws the rays from the drawing list, not the bitmap.
+void TestTrueColours::vectorPicturesCarryTheColours()
+{
+    setWavelengths({"450", "550", "650"});
+    option()->trigger();
+    for (TImage *drawing : {m_form->pic, m_form->pic2}) {
+        const checks::SvgContents svg = checks::readSvg(checks::renderedAsSvg(*drawing));
+        QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
+        QCOMPARE(svg.strokes, (QStringList{QStringLiteral("#000000"), QStringLiteral("#5600ff"),
+                                           QStringLiteral("#00ab00"), QStringLiteral("#ff0000")}));
+    }
 }
 
 void TestTrueColours::raysAreNamedByTheirWavelength()
