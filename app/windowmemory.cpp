@@ -43,7 +43,8 @@ void WindowMemory::remember() const
 {
     if (m_zoom.isChosen())
         rememberZoomPercent(m_zoom.percent());
-    rememberPage(m_pages.indexOf(m_pages.activePage()));
+    if (const int page = m_pages.indexOf(m_pages.activePage()); page >= 0)
+        rememberPage(page);
     const bool followsScreen = m_window.windowState() & (Qt::WindowFullScreen | Qt::WindowMaximized);
     if (m_opened && !followsScreen && place() != *m_opened)
         rememberWindowPlace(place());
