@@ -97,7 +97,7 @@ void nameRayTab(const RayPage &tab, const QString &drawingName)
     tab.drawing->setAccessibleName(drawingName);
     tab.gratingBar->setAccessibleName(AccessibleNames::tr("Réseau"));
     for (std::size_t i = 0; i < tab.wavelengths.size(); ++i)
-        tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text()));
+        tab.rayLabels[i]->setSpokenPrefix(labelPrefix(i, tab.wavelengths[i]->text(), tab.trueColours()));
     tab.spin->setAccessibleName(AccessibleNames::tr("%1 : pas à pas").arg(tab.incidence->accessibleName()));
     tab.animate->setAccessibleName(AccessibleNames::tr("Animer α"));
     showTips(rayTabTips(tab));

@@ -13,6 +13,9 @@ namespace {
 const QString zoomKey = QStringLiteral("window/zoom");
 const QString saveFolderKey = QStringLiteral("pictures/folder");
 const QString saveTypeKey = QStringLiteral("pictures/type");
+const QString placeKey = QStringLiteral("window/place");
+const QString pageKey = QStringLiteral("window/page");
+const QString trueColoursKey = QStringLiteral("view/trueColours");
 constexpr int defaultZoomPercent = 100;
 const QString animationSpeedKey = QStringLiteral("animation/speed");
 constexpr int defaultAnimationSpeed = 10;
@@ -49,6 +52,27 @@ int animationSpeedIn(const QSettings &remembered)
     bool isNumber = false;
     const int speed = remembered.value(animationSpeedKey, defaultAnimationSpeed).toInt(&isNumber);
     return isNumber ? speed : defaultAnimationSpeed;
+}
+
+std::optional<QRect> placeOf(const QSettings &remembered)
+{
+    const QVariant value = remembered.value(placeKey);
+    if (value.typeId() != QMetaType::QRect || value.toRect().isEmpty())
+        return std::nullopt;
+    return value.toRect();
+}
+
+int pageIn(const QSettings &remembered)
+{
+    bool isNumber = false;
+    const int index = remembered.value(pageKey, 0).toInt(&isNumber);
+    return isNumber ? index : 0;
+}
+
+// Anything but the words QSettings writes for a bool is the default.
+bool trueColoursIn(const QSettings &remembered)
+{
+    return remembered.value(trueColoursKey).toString() == QLatin1String("true");
 }
 
 pictures::SaveDialogPlace placeIn(const QSettings &remembered)
@@ -174,4 +198,43 @@ void rememberAnimationSpeed(int degreesPerSecond)
     std::optional<QSettings> remembered = settings();
     if (remembered && animationSpeedIn(*remembered) != degreesPerSecond)
         remembered->setValue(animationSpeedKey, degreesPerSecond);
+}
+
+bool rememberedTrueColours()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered && trueColoursIn(*remembered);
+}
+
+void rememberTrueColours(bool shown)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && trueColoursIn(*remembered) != shown)
+        remembered->setValue(trueColoursKey, shown);
+}
+
+std::optional<QRect> rememberedWindowPlace()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? placeOf(*remembered) : std::nullopt;
+}
+
+void rememberWindowPlace(const QRect &place)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && placeOf(*remembered) != place)
+        remembered->setValue(placeKey, place);
+}
+
+int rememberedPage()
+{
+    const std::optional<QSettings> remembered = settings();
+    return remembered ? pageIn(*remembered) : 0;
+}
+
+void rememberPage(int index)
+{
+    std::optional<QSettings> remembered = settings();
+    if (remembered && pageIn(*remembered) != index)
+        remembered->setValue(pageKey, index);
 }

@@ -39,13 +39,13 @@ QString describeCurve(const QList<QPointF> &points)
 }
 
 QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
-                      const optics::CalcState &state, const QStringList &notes)
+                      const optics::CalcState &state, const QStringList &notes, bool trueColours)
 {
     QStringList sentences{quantity == optics::Quantity::Deviation ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
                                           : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
     for (std::size_t i = 0; i < curves.size(); ++i)
-        sentences.append(ChartDescription::tr("%1 : %2.").arg(rayName(i, wholeNumberText(state.lambdas[i])),
-                                                             describeCurve(curves[i])));
+        sentences.append(ChartDescription::tr("%1 : %2.")
+                             .arg(rayName(i, wholeNumberText(state.lambdas[i]), trueColours), describeCurve(curves[i])));
     for (const QString &note : notes)
         sentences.append(note + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));

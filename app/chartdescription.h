@@ -9,6 +9,7 @@
 // quantity, then for each curve its colour and wavelength and its value at
 // its first angle of incidence, at its minimum and at its last, as the
 // labels write angles, then the chart's notes of the angles without a
-// solution. The state is the one the sweep ran in.
+// solution. The state is the one the sweep ran in; with true colours a curve
+// is named by its wavelength alone.
 QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
-                      const optics::CalcState &state, const QStringList &notes);
+                      const optics::CalcState &state, const QStringList &notes, bool trueColours);

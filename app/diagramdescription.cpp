@@ -41,11 +41,12 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity
     const QString quantityShown = quantityName(quantity);
     for (std::size_t i = 0; i < diagram.workings.size(); ++i) {
         if (const auto &ray = diagram.diffracted[i])
-            sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(rayName(i, wavelengthOf(state, i)), quantityShown,
-                                                    ray->caption));
+            sentences.append(DiagramDescription::tr("%1 : %2 %3.")
+                                 .arg(rayName(i, wavelengthOf(state, i), diagram.trueColours), quantityShown,
+                                      ray->caption));
         else if (!diagram.workings[i].betaDegrees)
             sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
-                                 .arg(rayName(i, wavelengthOf(state, i))));
+                                 .arg(rayName(i, wavelengthOf(state, i), diagram.trueColours)));
     }
     for (const QString &working : workings)
         sentences.append(working + QLatin1Char('.'));

@@ -88,6 +88,12 @@ void TForm1::buildMainMenu()
     QAction *fullScreen = addMenuEntry(view, "fullScreenAction", QT_TRANSLATE_NOOP("MainMenu", "Plein écran"),
                                        {QKeySequence(Qt::Key_F11)}, [this]() { Zoom->toggleFullScreen(); });
     fullScreen->setCheckable(true);
+    view->addSeparator();
+    QAction *colours =
+        addMenuEntry(view, "trueColoursAction", QT_TRANSLATE_NOOP("MainMenu", "Couleurs des longueurs d'onde"), {},
+                     [this]() { ontruecolours(!trueColours); });
+    colours->setCheckable(true);
+    colours->setChecked(trueColours);
     // Esc leaves full screen, and is nobody's key in a normal window.
     auto *leave = new QAction(this);
     leave->setObjectName(QStringLiteral("leaveFullScreenAction"));

@@ -11,14 +11,21 @@ QString colourName(std::size_t colour)
     return QCoreApplication::translate("RayNames", diagrams::rayTable.at(colour).colourName);
 }
 
-QString rayName(std::size_t colour, const QString &wavelength)
+QString rayWord(std::size_t colour, bool trueColours)
 {
+    return trueColours ? QCoreApplication::translate("RayNames", "Rayon") : colourName(colour);
+}
+
+QString rayName(std::size_t colour, const QString &wavelength, bool trueColours)
+{
+    if (trueColours)
+        return QCoreApplication::translate("RayNames", "Rayon de %1 nm").arg(wavelength);
     return QCoreApplication::translate("RayNames", "%1, %2 nm").arg(colourName(colour), wavelength);
 }
 
-QString labelPrefix(std::size_t colour, const QString &wavelength)
+QString labelPrefix(std::size_t colour, const QString &wavelength, bool trueColours)
 {
-    return QCoreApplication::translate("RayNames", "%1 : ").arg(rayName(colour, wavelength));
+    return QCoreApplication::translate("RayNames", "%1 : ").arg(rayName(colour, wavelength, trueColours));
 }
 
 QString wholeNumberText(double whole)

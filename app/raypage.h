@@ -126,8 +126,10 @@ class RayPage
 
 public:
     // Builds the page's controls on `page`, in the page's drawing order. The
-    // page computes in the window's state, its rays meeting at xcentre.
-    RayPage(widgets::TTabSheet &page, const RayPageRow &row, optics::CalcState &state, const std::int32_t &xcentre);
+    // page computes in the window's state, its rays meeting at xcentre, in
+    // their wavelengths' colours while trueColours holds.
+    RayPage(widgets::TTabSheet &page, const RayPageRow &row, optics::CalcState &state, const std::int32_t &xcentre,
+            const bool &trueColours);
     ~RayPage();
     RayPage(const RayPage &) = delete;
     RayPage &operator=(const RayPage &) = delete;
@@ -184,6 +186,7 @@ public:
     // The recompute of this page's diagram.
     void draw() const;
     void showAnimating(bool running) const;
+    bool trueColours() const { return m_trueColours; }
 
     // Handlers.
     void onCalc();
@@ -203,6 +206,7 @@ private:
 
     optics::CalcState &m_state;
     const std::int32_t &m_xcentre;
+    const bool &m_trueColours;
     RayPage *m_twin = nullptr;
     const widgets::TImage *m_dimensions = nullptr;
     ChartPage *m_chart = nullptr;

@@ -11,8 +11,10 @@
 #include "rayworkingview.h"
 
 #include "diagrams/orderoverlay.h"
+#include "diagrams/raycolours.h"
 #include "diagrams/raydiagram.h"
 #include "diagrams/raytable.h"
+#include "optics/wholenumber.h"
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
 #include "widgets/tedit.h"
@@ -42,13 +44,14 @@ TLabel *label(QWidget *parent, const PlacedControl &placed, const QString &capti
     return control;
 }
 
-TLabel *rayLabel(QWidget *parent, const char *name, const diagrams::RayKind &ray)
+// In the colour of the wavelength its field starts with, with true colours.
+TLabel *rayLabel(QWidget *parent, const char *name, std::size_t index, bool trueColours)
 {
+    const diagrams::RayKind &ray = diagrams::rayTable[index];
     TLabel *control = label(parent, {name, QRect(ray.labelLeft, ray.labelTop, 0, 0)}, QStringLiteral("0"));
     control->setFont(rayLabelFont());
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, toQColor(ray.colour));
-    control->setPalette(palette);
+    const float lambda = float(optics::parseWholeNumber(ray.wavelength));
+    control->setFontColour(diagrams::rayColour(index, lambda, trueColours));
     control->adjustSize();
     return control;
 }
@@ -202,11 +205,13 @@ const RayPageRow transmissionPage = {
     .orderCaptionAt = {16, 416},
 };
 
-RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState &state, const std::int32_t &xcentre)
+RayPage::RayPage(TTabSheet &sheet, const RayPageRow &pageRow, optics::CalcState &state, const std::int32_t &xcentre,
+                 const bool &trueColours)
     : row(pageRow)
     , page(&sheet)
     , m_state(state)
     , m_xcentre(xcentre)
+    , m_trueColours(trueColours)
 {
     buildDrawing();
     buildParameterBox();
@@ -238,13 +243,13 @@ void RayPage::buildDrawing()
         if (!made.name)
             continue;
         if (made.ray)
-            rayLabels[*made.ray] = rayLabel(page, made.name, diagrams::rayTable[*made.ray]);
+            rayLabels[*made.ray] = rayLabel(page, made.name, *made.ray, m_trueColours);
         else
             incidentLabel = label(page, {made.name, QRect(row.incidentLabelAt, QSize())}, QStringLiteral("0"));
     }
     for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
         if (!rayLabels[ray])
-            rayLabels[ray] = rayLabel(page, nullptr, diagrams::rayTable[ray]);
+            rayLabels[ray] = rayLabel(page, nullptr, ray, m_trueColours);
     }
 }
 

@@ -38,7 +38,7 @@ void RayWorkingView::show(std::shared_ptr<const diagrams::RayDiagram> diagram)
 const QStringList &RayWorkingView::texts() const
 {
     if (!m_texts)
-        m_texts = m_diagram ? workingTexts(m_diagram->workings) : QStringList();
+        m_texts = m_diagram ? workingTexts(m_diagram->workings, m_diagram->trueColours) : QStringList();
     return *m_texts;
 }
 

@@ -9,10 +9,12 @@
 #include "rayworkingview.h"
 
 #include "chart/unsolvednotes.h"
+#include "diagrams/raycolours.h"
 #include "widgets/accessiblegraphic.h"
 #include "widgets/tchart.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
+#include "widgets/tlineseries.h"
 
 #include <algorithm>
 #include <exception>
@@ -22,7 +24,8 @@
 void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcState &state)
 {
     const diagrams::RayDiagramControls controls = page.diagramControls();
-    const diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
+    diagrams::RayDiagramInputs inputs = diagrams::readInputs(controls, xcentre);
+    inputs.trueColours = page.trueColours();
     const auto diagram =
         std::make_shared<const diagrams::RayDiagram>(diagrams::computeRayDiagram(*page.row.diagram, inputs, state));
     page.working->show(diagram);
@@ -34,11 +37,12 @@ void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcSta
     // The labels of the wavelengths the new diagram reaches are named after
     // them, those without a ray too.
     for (std::size_t i = 0; i < diagram->workings.size(); ++i)
-        page.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wholeNumberText(state.lambdas.at(i))));
+        page.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wholeNumberText(state.lambdas.at(i)), inputs.trueColours));
     diagrams::showRayDiagram(*diagram, controls);
 }
 
-void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optics::CalcState &state)
+void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optics::CalcState &state,
+                    bool trueColours)
 {
     const chart::SweepInputs inputs = chart::readSweepInputs(controls);
     chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
@@ -50,11 +54,15 @@ void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optic
         const bool ranges = std::any_of(sweep.curves->begin(), sweep.curves->end(),
                                         [](const QList<QPointF> &curve) { return !curve.isEmpty(); });
         page.showSweep(
-            [shown = std::move(sweep), quantity = inputs.quantity, state](const chart::SweepChart &chart) {
+            [shown = std::move(sweep), quantity = inputs.quantity, state, trueColours](const chart::SweepChart &chart) {
                 chart.chart.setDescription([curves = *shown.curves, quantity, state,
-                                            notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths)]() {
-                    return describeChart(quantity, curves, state, notes);
+                                            notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths),
+                                            trueColours]() {
+                    return describeChart(quantity, curves, state, notes, trueColours);
                 });
+                // Before the curves are shown: the legend takes the series' colours.
+                for (std::size_t i = 0; i < chart.series.size(); ++i)
+                    chart.series[i]->setColour(diagrams::rayColour(i, shown.wavelengths[i], trueColours));
                 chart::showIncidenceSweep(shown, chart);
             },
             ranges);

@@ -7,8 +7,7 @@
 #include "startsetup.h"
 #include "startup.h"
 #include "talvin1.h"
-#include "windowplacement.h"
-#include "windowzoom.h"
+#include "windowmemory.h"
 
 #include "widgets/iconafterfirstframe.h"
 #include "widgets/tapplication.h"
@@ -34,8 +33,7 @@ int main(int argc, char *argv[])
     TForm1 window;
     if (!start.exportFile.isEmpty())
         return exportStartPage(window, start);
-    window.Zoom->setPercent(rememberedZoomPercent());
-    fitOnItsScreen(&window, [&window](const QRect &available) { window.Zoom->fitWithin(available); });
+    const WindowMemory memory(window, *window.Zoom, *window.PageControl1);
     widgets::showBeforeIcon(window, application.icon());
     // Opened over the window shown, so that what its computation reports
     // stands over it.
@@ -44,8 +42,6 @@ int main(int argc, char *argv[])
     if (!start.file.isEmpty())
         rememberRecentSetup(start.file);
     const int status = QApplication::exec();
-    // A zoom lowered to fit this screen is not the one the user chose.
-    if (window.Zoom->isChosen())
-        rememberZoomPercent(window.Zoom->percent());
+    memory.remember();
     return status;
 }

@@ -2,6 +2,7 @@
 #include "talvin1.h"
 
 #include "accessiblenames.h"
+#include "appsettings.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
 #include "recompute.h"
@@ -25,6 +26,7 @@ TForm1 *Form1 = nullptr;
 TForm1::TForm1()
 {
     Form1 = this;
+    trueColours = rememberedTrueColours();
     buildLayout();
     nameAliases();
     linkPages();
@@ -130,7 +132,7 @@ void TForm1::oncalcclick2(QObject *)
 
 void TForm1::graphique()
 {
-    recomputeSweep(sweepControls(), *m_chartPage, calculation);
+    recomputeSweep(sweepControls(), *m_chartPage, calculation, trueColours);
     titleChart();
 }
 

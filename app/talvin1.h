@@ -145,6 +145,7 @@ public:
     // Writes the shown page's picture, or the chart's points for a .csv
     // file, in the format the extension names; a WriteError says why not.
     void exportPage(const QString &fileName) const;
+    void ontruecolours(bool shown);
 
     const RayPage &reflectionTab() const { return *m_rayPages[0]; }
     const RayPage &transmissionTab() const { return *m_rayPages[1]; }
@@ -167,6 +168,9 @@ public:
     optics::CalcState calculation;
     // Where the rays meet across, fixed when the window is prepared.
     std::int32_t xcentre = 0;
+    // Every ray, label and curve in its wavelength's colour: the view's
+    // option, remembered between runs.
+    bool trueColours = false;
 
 private:
     void buildLayout();

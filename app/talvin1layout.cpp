@@ -32,9 +32,9 @@ void TForm1::buildLayout()
     for (TTabSheet *page : {TabSheet1, TabSheet2, TabSheet3})
         fillWith(page, toQColor(clWhite));
 
-    m_rayPages[0] = std::make_unique<RayPage>(*TabSheet1, reflectionPage, calculation, xcentre);
+    m_rayPages[0] = std::make_unique<RayPage>(*TabSheet1, reflectionPage, calculation, xcentre, trueColours);
     buildChartTab();
-    m_rayPages[1] = std::make_unique<RayPage>(*TabSheet3, transmissionPage, calculation, xcentre);
+    m_rayPages[1] = std::make_unique<RayPage>(*TabSheet3, transmissionPage, calculation, xcentre, trueColours);
 
     std::vector<QWidget *> chain = {PageControl1->tabBar()};
     const auto follow = [&chain](const std::vector<QWidget *> &next) { chain.insert(chain.end(), next.begin(), next.end()); };

@@ -112,12 +112,12 @@ QString resultOf(const diagrams::RayWorking &working, const Notation &notation)
 
 }
 
-QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings)
+QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings, bool trueColours)
 {
     const Notation notation;
     QStringList texts;
     for (const diagrams::RayWorking &working : workings) {
-        texts.append(notation.head.arg(colourName(working.colour), notation.whole(working.lambda),
+        texts.append(notation.head.arg(rayWord(working.colour, trueColours), notation.whole(working.lambda),
                                        notation.whole(working.ntraits), notation.whole(working.order))
                      + equationOf(working, notation) + resultOf(working, notation));
     }

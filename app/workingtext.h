@@ -13,4 +13,5 @@
 // Every minus sign is U+2212, and a negative number after an operator or
 // a sine stands in parentheses: "sin β = sin (−60°) − (−2) × 450 × …". Where
 // sin β lies outside -1..1 the result says that no ray leaves in this order.
-QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings);
+// With true colours a ray is not named by a colour: "Rayon, λ = 450 nm, …".
+QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings, bool trueColours);

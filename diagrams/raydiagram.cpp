@@ -7,6 +7,7 @@
 #include "optics/numerics.h"
 #include "optics/wavelengthstep.h"
 #include "optics/wholenumber.h"
+#include "raycolours.h"
 #include "raytable.h"
 
 #include <QCoreApplication>
@@ -86,7 +87,8 @@ void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inpu
     for (std::int32_t order = -optics::highestOrder; order <= optics::highestOrder; ++order) {
         if (order == 0 || order == inputs.order)
             continue;
-        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighter(rayTable[colour].colour), offset))
+        const TColor lighterColour = lighter(diagram.colours[colour]);
+        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighterColour, offset))
             diagram.otherOrders.push_back(*ray);
     }
 }
@@ -106,6 +108,8 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
     const long double length = layout.rayLength;
 
     optics::storeGratingFields(state, inputs.lineDensity, optics::textsOf(inputs.wavelengths));
+    for (std::size_t i = 0; i < optics::rayCount; ++i)
+        diagram.colours[i] = rayColour(i, state.lambdas[i], inputs.trueColours);
     state.alpha = optics::parseWholeNumber(inputs.incidence, optics::Field::Incidence);
 
     const long double incidence = optics::toRadians(state.alpha);
@@ -132,7 +136,9 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
                                                inputs.quantity, state.alpha, inputs.order);
         } catch (const optics::InvalidOperation &failure) {
             for (optics::RayWithoutSolution ray : failure.rays()) {
-                ray.colour = i;
+                // A ray in its wavelength's colour is named by its wavelength.
+                if (!inputs.trueColours)
+                    ray.colour = i;
                 withoutSolution.push_back(ray);
             }
         }
@@ -147,7 +153,7 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
             // In the zero order every wavelength leaves along blue's ray.
             if (inputs.order != 0 || i == 0)
                 diagram.diffracted[i] =
-                    ShownRay{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : rayTable[i].colour,
+                    ShownRay{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : diagram.colours[i],
                              end + QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
                              QString::fromStdString(optics::angleText(*quantity, inputs.decimalSeparator))};
         }
@@ -173,6 +179,9 @@ RayDiagram computeRayDiagram(const RayDiagramLayout &layout, const RayDiagramInp
     RayDiagram diagram;
     diagram.cleared = QRect(QPoint(0, 0), inputs.dimensions);
     diagram.orderCaption = orderCaption(inputs.order);
+    diagram.trueColours = inputs.trueColours;
+    for (std::size_t i = 0; i < optics::rayCount; ++i)
+        diagram.colours[i] = rayTable[i].colour;
     try {
         solve(layout, inputs, state, diagram);
     } catch (...) {

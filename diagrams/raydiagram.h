@@ -58,6 +58,8 @@ struct RayDiagramInputs
     std::int32_t order = optics::firstOrder;
     // Every other order that leaves the grating drawn too, lighter.
     bool allOrders = false;
+    // Each ray in its wavelength's colour and named by it, not by its row.
+    bool trueColours = false;
 };
 
 // One ray as it is shown: drawn from one end to the other, its label moved
@@ -94,6 +96,11 @@ struct RayDiagram
     // Each wavelength's numbers as far as the computation went, those
     // that had no solution included.
     std::vector<RayWorking> workings;
+    // The colour of each wavelength's label, and of its ray outside the zero
+    // order: its row's until its wavelength is parsed.
+    optics::PerRay<widgets::TColor> colours{};
+    // The colours are the wavelengths', which the rays' names then say.
+    bool trueColours = false;
 };
 
 // The caption a diagram or the chart carries in an order other than the

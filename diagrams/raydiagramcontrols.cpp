@@ -74,8 +74,10 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
     const ShownLabelPlaces places = placeShownLabels(diagram, controls);
     controls.orders.show(diagram.orderCaption, places.caption, diagram.otherOrders, places.marks);
     showOrEmpty(canvas, controls.incidentLabel, diagram.incident, places.incident);
-    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
+    for (std::size_t i = 0; i < diagram.diffracted.size(); ++i) {
+        controls.rayLabels[i]->setFontColour(diagram.colours[i]);
         showOrEmpty(canvas, *controls.rayLabels[i], diagram.diffracted[i], places.diffracted[i]);
+    }
     if (diagram.failure)
         std::rethrow_exception(diagram.failure);
 }

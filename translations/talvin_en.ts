@@ -494,6 +494,10 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>Degrés par seconde (%1 à %2) :</source>
         <translation>Degrees per second (%1 to %2):</translation>
     </message>
+    <message>
+        <source>Couleurs des longueurs d&apos;onde</source>
+        <translation>Wavelength colours</translation>
+    </message>
 </context>
 <context>
     <name>Manual</name>
@@ -683,6 +687,14 @@ Do you want to replace it?</translation>
     <message>
         <source>angle de diffraction</source>
         <translation>diffraction angle</translation>
+    </message>
+    <message>
+        <source>Rayon</source>
+        <translation>Ray</translation>
+    </message>
+    <message>
+        <source>Rayon de %1 nm</source>
+        <translation>Ray of %1 nm</translation>
     </message>
 </context>
 <context>

@@ -485,8 +485,11 @@ QList<QList<QPointF>> TChart::showSegments(std::size_t series)
         further.push_back(curve);
     }
     line.shown()->replace(segments.isEmpty() ? QList<QPointF>() : segments.front());
-    for (std::size_t i = 0; i < further.size(); ++i)
+    for (std::size_t i = 0; i < further.size(); ++i) {
+        // Dressed again, as the series' colour may have changed.
+        line.dress(*further[i]);
         further[i]->replace(i + 1 < std::size_t(segments.size()) ? segments[qsizetype(i + 1)] : QList<QPointF>());
+    }
     return segments;
 }
 

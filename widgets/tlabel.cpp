@@ -4,6 +4,7 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QPalette>
 
 #include <cmath>
 
@@ -24,6 +25,16 @@ void TLabel::setCaption(const QString &caption)
     setText(caption);
     resize(sizeHint());
     nameAfterCaption();
+}
+
+void TLabel::setFontColour(TColor colour)
+{
+    if (m_fontColour == colour)
+        return;
+    m_fontColour = colour;
+    QPalette shown = palette();
+    shown.setColor(QPalette::WindowText, toQColor(colour));
+    setPalette(shown);
 }
 
 void TLabel::setSpokenPrefix(const QString &prefix)

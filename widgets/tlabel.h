@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "tcolor.h"
+
 #include <QLabel>
+
+#include <optional>
 
 namespace widgets {
 
@@ -15,6 +19,10 @@ public:
     TLabel(const QString &caption, QWidget *parent);
 
     void setCaption(const QString &caption);
+    // The text's colour. The label keeps the one it was given, so that giving
+    // it again costs nothing: reading a widget's palette sets its colour
+    // group, and a new palette repaints it.
+    void setFontColour(TColor colour);
     // Assistive technology hears the label as this prefix followed by its
     // caption, as shown; with no prefix, as its caption alone.
     void setSpokenPrefix(const QString &prefix);
@@ -42,6 +50,7 @@ private:
 
     QString m_spokenPrefix;
     qreal m_zoom = 1;
+    std::optional<TColor> m_fontColour;
 };
 
 }

@@ -80,8 +80,8 @@ private:
 };
 
 // What the program does from its start to its end when the user changes
-// nothing: reads the zoom, the save dialog's place and the pictures'
-// caption, gives them back.
+// nothing: reads the zoom, the save dialog's place, the pictures' caption,
+// the window's place and page and the rays' colours, gives them back.
 void runChangingNothing()
 {
     const int zoom = rememberedZoomPercent();
@@ -89,9 +89,16 @@ void runChangingNothing()
     const bool captioned = rememberedPictureCaption();
     const int speed = rememberedAnimationSpeed();
     rememberAnimationSpeed(speed);
+    const std::optional<QRect> window = rememberedWindowPlace();
+    const int page = rememberedPage();
+    const bool trueColours = rememberedTrueColours();
     rememberSavePlace(place);
     rememberPictureCaption(captioned);
     rememberZoomPercent(zoom);
+    if (window)
+        rememberWindowPlace(*window);
+    rememberPage(page);
+    rememberTrueColours(trueColours);
 }
 
 }
@@ -108,6 +115,8 @@ private Q_SLOTS:
     void runChangingNothingLeavesTheFile_data();
     void runChangingNothingLeavesTheFile();
     void changedValuesAreWrittenAndTheOthersKept();
+    void windowIsReadAsWritten_data();
+    void windowIsReadAsWritten();
     void fileThatIsNotRegularIsNeverOpened_data();
     void fileThatIsNotRegularIsNeverOpened();
 
@@ -163,6 +172,10 @@ void TestAppSettings::runChangingNothingLeavesTheFile_data()
                       "[pictures]\ntype=svg\nfolder=/home/prof/cours\n")
         << 150;
     QTest::newRow("only comments") << QByteArray("# rien encore\n") << 100;
+    QTest::newRow("the window's place, page and colours among comments")
+        << QByteArray("[window]\n; l'écran de la salle 12\nplace=@Rect(40 30 900 560)\npage = 2\nzoom=125\n"
+                      "[view]\ntrueColours=true\n")
+        << 125;
     QTest::newRow("a zoom that is not a number") << QByteArray("[window]\nzoom=grand\n") << 100;
     QTest::newRow("a caption neither on nor off") << QByteArray("[pictures]\ncaption=peut-être\n") << 100;
     QTest::newRow("the caption off") << QByteArray("[pictures]\ncaption=false\n") << 100;
@@ -216,6 +229,37 @@ void TestAppSettings::changedValuesAreWrittenAndTheOthersKept()
     QCOMPARE(written.value(QStringLiteral("pictures/type")).toString(), QStringLiteral("csv"));
     QCOMPARE(written.value(QStringLiteral("pictures/caption")).toString(), QStringLiteral("false"));
     QCOMPARE(written.value(QStringLiteral("animation/speed")).toInt(), 25);
+}
+
+void TestAppSettings::windowIsReadAsWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("both") << QByteArray("[window]\nplace=@Rect(-20 30 900 560)\npage=2\n") << QRect(-20, 30, 900, 560)
+                          << 2;
+    QTest::newRow("neither") << QByteArray("[window]\nzoom=110\n") << QRect() << 0;
+    QTest::newRow("an empty rectangle") << QByteArray("[window]\nplace=@Rect(40 30 0 560)\n") << QRect() << 0;
+    QTest::newRow("words") << QByteArray("[window]\nplace=grande\npage=graphique\n") << QRect() << 0;
+    QTest::newRow("a size, not a rectangle") << QByteArray("[window]\nplace=@Size(900 560)\n") << QRect() << 0;
+}
+
+// A place that is not a rectangle of some size is no place; what page an
+// index names is the window's to check.
+void TestAppSettings::windowIsReadAsWritten()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QRect, place);
+    QFETCH(int, page);
+    QVERIFY(writeSettings(bytes));
+    QCOMPARE(rememberedWindowPlace().value_or(QRect()), place);
+    QCOMPARE(rememberedPage(), page);
+
+    rememberWindowPlace(QRect(10, 20, 800, 500));
+    rememberPage(1);
+    QCOMPARE(rememberedWindowPlace(), std::optional<QRect>(QRect(10, 20, 800, 500)));
+    QCOMPARE(rememberedPage(), 1);
 }
 
 void TestAppSettings::fileThatIsNotRegularIsNeverOpened_data()

@@ -69,26 +69,13 @@ void TestSmallScreenWindow::initTestCase()
 
 std::optional<QRect> TestSmallScreenWindow::frame()
 {
-    const std::optional<QRect> window = m_session->clientGeometry(QStringLiteral(TALVIN_XWININFO), m_windowId);
-    const std::optional<std::vector<quint32>> extents =
-        m_session->windowNumbers(QStringLiteral(TALVIN_XPROP), m_windowId, QStringLiteral("_NET_FRAME_EXTENTS"));
-    if (!window || !extents || extents->size() != 4)
-        return std::nullopt;
-    return window->adjusted(-int((*extents)[0]), -int((*extents)[2]), int((*extents)[1]), int((*extents)[3]));
+    return m_session->windowFrame(QStringLiteral(TALVIN_XWININFO), QStringLiteral(TALVIN_XPROP), m_windowId);
 }
 
 QRect TestSmallScreenWindow::settledFrame()
 {
-    const QDeadlineTimer deadline(settledMs);
-    std::optional<QRect> last;
-    int same = 0;
-    while (!deadline.hasExpired() && same < 5) {
-        const std::optional<QRect> now = frame();
-        same = now && now == last ? same + 1 : 0;
-        last = now;
-        QTest::qWait(100);
-    }
-    return last.value_or(QRect());
+    return m_session->settledFrame(QStringLiteral(TALVIN_XWININFO), QStringLiteral(TALVIN_XPROP), m_windowId,
+                                   settledMs);
 }
 
 void TestSmallScreenWindow::frameLiesOnTheScreen()

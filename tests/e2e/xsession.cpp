@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <algorithm>
@@ -412,6 +413,38 @@ std::optional<QRect> XSession::windowGeometry(const QString &windowId)
 bool XSession::focusWindow(const QString &windowId)
 {
     return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+}
+
+std::optional<QRect> XSession::windowFrame(const QString &xwininfo, const QString &xprop, const QString &windowId)
+{
+    const std::optional<QRect> window = clientGeometry(xwininfo, windowId);
+    const std::optional<std::vector<quint32>> extents =
+        windowNumbers(xprop, windowId, QStringLiteral("_NET_FRAME_EXTENTS"));
+    if (!window || !extents || extents->size() != 4)
+        return std::nullopt;
+    return window->adjusted(-int((*extents)[0]), -int((*extents)[2]), int((*extents)[1]), int((*extents)[3]));
+}
+
+QRect XSession::settledFrame(const QString &xwininfo, const QString &xprop, const QString &windowId, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    std::optional<QRect> last;
+    int same = 0;
+    while (!deadline.hasExpired() && same < 5) {
+        const std::optional<QRect> now = windowFrame(xwininfo, xprop, windowId);
+        same = now && now == last ? same + 1 : 0;
+        last = now;
+        QTest::qWait(100);
+    }
+    return last.value_or(QRect());
+}
+
+bool XSession::placeWindow(const QString &windowId, const QRect &place)
+{
+    return xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), windowId, QString::number(place.x()),
+                    QString::number(place.y())})
+           && xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), windowId, QString::number(place.width()),
+                       QString::number(place.height())});
 }
 
 std::optional<qint64> XSession::windowProcess(const QString &windowId)

@@ -71,6 +71,15 @@ public:
     std::optional<QStringList> windowsNamed(const QString &namePattern);
     std::optional<QStringList> windowsOfClass(const QString &classPattern);
     bool focusWindow(const QString &windowId);
+    // The window's frame as the window manager drew it: its client area, read
+    // with xwininfo, grown by its _NET_FRAME_EXTENTS, read with xprop.
+    std::optional<QRect> windowFrame(const QString &xwininfo, const QString &xprop, const QString &windowId);
+    // The frame once it has stayed the same for half a second, or the last
+    // one seen within timeoutMs.
+    QRect settledFrame(const QString &xwininfo, const QString &xprop, const QString &windowId, int timeoutMs);
+    // Asks for the window at this place and size, as a user's drag of its
+    // frame would have the window manager do.
+    bool placeWindow(const QString &windowId, const QRect &place);
     // The process that shows the window, as the window names it (_NET_WM_PID).
     std::optional<qint64> windowProcess(const QString &windowId);
     // A property of the window as the 32-bit numbers it holds, read as the
