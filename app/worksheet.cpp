@@ -71,7 +71,7 @@ std::vector<pictures::Worksheet::Row> rayRows(const RayPage &tab)
     const QStringList &workings = tab.working->texts();
     for (std::size_t i = 0; i < optics::rayCount; ++i) {
         const QString shown = tab.rayLabels[i]->caption();
-        rows.push_back({{rayName(i, tab.wavelengths[i]->text()), shown.isEmpty() ? QStringLiteral("—") : shown,
+        rows.push_back({{rayName(i, tab.wavelengths[i]->text(), tab.trueColours()), shown.isEmpty() ? QStringLiteral("—") : shown,
                          qsizetype(i) < workings.size() ? workings[qsizetype(i)] : QString()}});
     }
     return rows;

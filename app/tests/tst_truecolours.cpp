@@ -94,7 +94,7 @@ private:
 void TestTrueColours::init()
 {
     QFile::remove(settingsFile());
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
 }
@@ -275,7 +275,7 @@ void TestTrueColours::optionIsOffByDefaultAndRemembered()
 
     option()->trigger();
     m_form.reset();
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     QVERIFY(option()->isChecked());
     QVERIFY(m_form->trueColours);
     // Before any diagram, the labels' "0" take the colours of the fields'
@@ -290,7 +290,7 @@ void TestTrueColours::optionIsOffByDefaultAndRemembered()
 
     option()->trigger();
     m_form.reset();
-    m_form = buildForm();
+    m_form = buildFormWithChart();
     QVERIFY(!option()->isChecked());
 }
 
