@@ -67,12 +67,14 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
     canvas.setPenColor(widgets::clWhite);
     canvas.rectangle(diagram.cleared.left(), diagram.cleared.top(), diagram.cleared.right() + 1,
                      diagram.cleared.bottom() + 1);
-    for (const ShownRay &ray : diagram.otherOrders) {
-        canvas.setPenColor(ray.colour);
-        canvas.polyline(ray.from, ray.to);
+    for (const std::vector<ShownRay> *rays : {&diagram.otherOrders, &diagram.lines}) {
+        for (const ShownRay &ray : *rays) {
+            canvas.setPenColor(ray.colour);
+            canvas.polyline(ray.from, ray.to);
+        }
     }
     const ShownLabelPlaces places = placeShownLabels(diagram, controls);
-    controls.orders.show(diagram.orderCaption, places.caption, diagram.otherOrders, places.marks);
+    controls.orders.show(diagram.orderCaption, places.caption, markedRays(diagram), places.marks);
     showOrEmpty(canvas, controls.incidentLabel, diagram.incident, places.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i)
         showOrEmpty(canvas, *controls.rayLabels[i], diagram.diffracted[i], places.diffracted[i]);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "optics/grating.h"
+#include "optics/lightsource.h"
 #include "optics/rays.h"
 
 #include <QPoint>
@@ -33,6 +34,9 @@ struct RayWorking
     optics::Quantity chosen;
     // What the ray's label shows: the chosen quantity's value.
     std::optional<float> quantity;
+    // A lamp's or white light's line, which the ray is then named by, its
+    // colour index left at 0.
+    std::optional<optics::SpectralLine> line = std::nullopt;
 };
 
 // The index of the ray, among the diffracted rays, that
