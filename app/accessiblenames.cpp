@@ -10,6 +10,7 @@
 
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -70,6 +71,10 @@ std::vector<ControlTip> rayTabTips(const RayPage &tab)
                         .arg(tab.order->maximum())},
         {tab.allOrders, AccessibleNames::tr("Trace aussi, plus clairs et numérotés, les autres ordres qui sortent du "
                                             "réseau, et l'ordre zéro en gris")},
+        {tab.source, AccessibleNames::tr("La lumière qui éclaire le réseau : les trois longueurs d'onde saisies, la "
+                                         "lumière blanche de 380 à 780 nm en éventail, ou les raies d'une lampe, "
+                                         "chacune dans sa couleur ; la même sur les deux schémas ; flèches ↑ ↓ : "
+                                         "source suivante, précédente")},
     };
     for (std::size_t i = 0; i < optics::rayCount; ++i)
         tips.push_back({tab.wavelengths[i], AccessibleNames::tr(diagrams::rayTable[i].wavelengthTip)});

@@ -24,6 +24,7 @@ namespace widgets {
 class TButton;
 class TChart;
 class TCheckBox;
+class TComboBox;
 class TEdit;
 class TGroupBox;
 class TImage;
@@ -94,6 +95,8 @@ struct RayPageRow
     PlacedControl logo;
     PlacedControl incidence;
     optics::PerRay<PlacedControl> wavelengths;
+    // The light source, above the wavelengths' caption.
+    PlacedControl source;
     PlacedControl lineDensity;
     PlacedControl spin;
     PlacedControl deviation;
@@ -153,6 +156,9 @@ public:
     widgets::TImage *logo = nullptr; // on a page that has one
     widgets::TEdit *incidence = nullptr;
     optics::PerRay<widgets::TEdit *> wavelengths{};
+    // Kept as one by both tabs; a lamp or white light disables the
+    // wavelength fields, which keep their values.
+    widgets::TComboBox *source = nullptr;
     widgets::TEdit *lineDensity = nullptr;
     widgets::TUpDown *spin = nullptr;
     widgets::TRadioButton *deviation = nullptr;
@@ -186,6 +192,7 @@ public:
     void onQuantity(widgets::TRadioButton *RayPage::*button);
     void onOrder();
     void onAllOrders();
+    void onSource();
     void onSpinChanging();
     void onKeyPress(QObject *Sender, QChar &Key);
 

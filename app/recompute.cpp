@@ -29,7 +29,7 @@ void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcSta
     });
     // The labels of the wavelengths the new diagram reaches are named after
     // them, those without a ray too.
-    for (std::size_t i = 0; i < diagram->workings.size(); ++i)
+    for (std::size_t i = 0; i < diagram->workings.size() && !diagram->workings[i].line; ++i)
         page.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wholeNumberText(state.lambdas.at(i))));
     diagrams::showRayDiagram(*diagram, controls);
 }

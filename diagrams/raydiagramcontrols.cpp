@@ -6,11 +6,14 @@
 
 #include "widgets/tapplication.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
+
+#include <algorithm>
 
 namespace diagrams {
 
@@ -58,6 +61,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
         .xcentre = xcentre,
         .order = controls.order.value(),
         .allOrders = controls.allOrders.isChecked(),
+        .source = optics::sources[std::size_t(std::max(controls.source.currentIndex(), 0))],
     };
 }
 

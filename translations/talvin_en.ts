@@ -110,6 +110,10 @@
         <source>Le réseau en transmission : les rayons diffractés de l&apos;autre côté du réseau</source>
         <translation>The transmission grating: the diffracted rays on the far side of the grating</translation>
     </message>
+    <message>
+        <source>La lumière qui éclaire le réseau : les trois longueurs d&apos;onde saisies, la lumière blanche de 380 à 780 nm en éventail, ou les raies d&apos;une lampe, chacune dans sa couleur ; la même sur les deux schémas ; flèches ↑ ↓ : source suivante, précédente</source>
+        <translation>The light on the grating: the three wavelengths typed, white light from 380 to 780 nm as a fan, or a lamp&apos;s lines, each in its colour; the same on both diagrams; arrows ↑ ↓: next, previous source</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -313,6 +317,45 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     </message>
 </context>
 <context>
+    <name>LightSources</name>
+    <message>
+        <source>Trois longueurs d&apos;onde</source>
+        <translation>Three wavelengths</translation>
+    </message>
+    <message>
+        <source>Lumière blanche</source>
+        <translation>White light</translation>
+    </message>
+    <message>
+        <source>Lampe à mercure</source>
+        <translation>Mercury lamp</translation>
+    </message>
+    <message>
+        <source>Lampe à sodium</source>
+        <translation>Sodium lamp</translation>
+    </message>
+    <message>
+        <source>Lampe à hydrogène</source>
+        <translation>Hydrogen lamp</translation>
+    </message>
+    <message>
+        <source>Lampe à hélium</source>
+        <translation>Helium lamp</translation>
+    </message>
+    <message>
+        <source>Lampe au néon</source>
+        <translation>Neon lamp</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>%1, %2 nm</source>
+        <translation>%1, %2 nm</translation>
+    </message>
+</context>
+<context>
     <name>MainMenu</name>
     <message>
         <source>Autres menus</source>
@@ -482,6 +525,10 @@ Do you want to replace it?</translation>
         <source>ordre %1</source>
         <translation>order %1</translation>
     </message>
+    <message>
+        <source>%1 nm : %2</source>
+        <translation>%1 nm: %2</translation>
+    </message>
 </context>
 <context>
     <name>RayNames</name>
@@ -631,6 +678,10 @@ Do you want to replace it?</translation>
         <source>Cette page n&apos;a pas d&apos;image.</source>
         <translation>This page has no picture.</translation>
     </message>
+    <message>
+        <source>Source de lumière</source>
+        <translation>Light source</translation>
+    </message>
 </context>
 <context>
     <name>UnsolvedNotes</name>
@@ -680,6 +731,10 @@ Do you want to replace it?</translation>
     <message>
         <source>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</source>
         <translation>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
+    </message>
+    <message>
+        <source>%1, N = %2 traits/mm, ordre %3 : </source>
+        <translation>%1, N = %2 lines/mm, order %3: </translation>
     </message>
 </context>
 <context>

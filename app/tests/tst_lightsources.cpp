@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A lamp or white light chosen beside the wavelengths, in the window: one
+// choice for both tabs, the fields kept but disabled, each line's ray drawn
+// and labelled inside the drawing, heard, worked out and carried by the
+// picture; back to the three wavelengths, the window is as it was.
+
+#include "buildform.h"
+
+#include "tests/support/guitestmain.h"
+#include "tests/support/reportspy.h"
+#include "tests/support/svgcontents.h"
+
+#include "app/rayworkingview.h"
+#include "diagrams/diagrampicture.h"
+#include "diagrams/orderoverlay.h"
+#include "pictures/pagepicture.h"
+#include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
+#include "widgets/tedit.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tshape.h"
+#include "widgets/tspinedit.h"
+#include "widgets/zoom.h"
+
+#include <QAccessible>
+
+#include <cmath>
+#include <set>
+
+using namespace widgets;
+
+namespace {
+
+const RayPage &tabOf(const TForm1 &form, bool reflection)
+{
+    return reflection ? form.reflectionTab() : form.transmissionTab();
+}
+
+QStringList markTexts(const RayPage &tab)
+{
+    QStringList texts;
+    for (const TLabel *mark : tab.orders->marks())
+        texts << mark->caption();
+    return texts;
+}
+
+// What the user sees of both tabs' drawings and labels.
+QStringList shownOf(const TForm1 &form)
+{
+    QStringList shown;
+    for (const bool reflection : {true, false}) {
+        const RayPage &tab = tabOf(form, reflection);
+        const QImage bitmap = tab.drawing->existingCanvas()->bitmap();
+        shown << QString::number(qHashBits(bitmap.constBits(), size_t(bitmap.sizeInBytes())));
+        for (const TLabel *label : tab.rayLabels)
+            shown << label->caption() + QLatin1Char('@') + QString::number(label->x()) + QLatin1Char(',')
+                         + QString::number(label->y());
+        shown << markTexts(tab);
+    }
+    return shown;
+}
+
+}
+
+class TestLightSources : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void lampOnBothTabs_data();
+    void lampOnBothTabs();
+    void whiteLightLabelsItsEdges();
+    void backToTheFieldsAsBefore();
+    void heardWorkedOutAndPictured();
+
+private:
+    void choose(optics::LightSource source, const QString &lines);
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TestLightSources::init()
+{
+    m_form = buildForm();
+}
+
+void TestLightSources::cleanup()
+{
+    m_form.reset();
+}
+
+// Typed and left on the reflection tab, then chosen in its box as a user
+// would: through the control's own signal.
+void TestLightSources::choose(optics::LightSource source, const QString &lines)
+{
+    m_form->ntxt->setText(lines);
+    m_form->onlambexit(m_form->ntxt);
+    const auto at = std::find(std::begin(optics::sources), std::end(optics::sources), source);
+    m_form->reflectionTab().source->setCurrentIndex(int(at - std::begin(optics::sources)));
+}
+
+void TestLightSources::lampOnBothTabs_data()
+{
+    QTest::addColumn<bool>("reflection");
+    QTest::newRow("reflection") << true;
+    QTest::newRow("transmission") << false;
+}
+
+// Mercury at 600 lines/mm, α = 0: sin β = ±0,0006 λ, six labels each with
+// its wavelength and deviation, every one inside the drawing and over no
+// other; the ray under each is drawn in a colour of its own.
+void TestLightSources::lampOnBothTabs()
+{
+    QFETCH(bool, reflection);
+    ReportSpy reports;
+    choose(optics::LightSource::Mercury, QStringLiteral("600"));
+    const RayPage &tab = tabOf(*m_form, reflection);
+
+    QCOMPARE(tab.source->currentText(), QStringLiteral("Lampe à mercure"));
+    for (const TEdit *field : tab.wavelengths)
+        QVERIFY(!field->isEnabled());
+    QCOMPARE(tab.wavelengths[0]->text(), QStringLiteral("450"));
+    for (const TLabel *label : tab.rayLabels)
+        QVERIFY(label->caption().isEmpty());
+
+    QStringList expected{QStringLiteral("404,66 nm : 14,05°"), QStringLiteral("407,78 nm : 14,16°"),
+                         QStringLiteral("435,83 nm : 15,16°"), QStringLiteral("546,07 nm : 19,13°"),
+                         QStringLiteral("576,96 nm : 20,25°"), QStringLiteral("579,07 nm : 20,33°")};
+    QCOMPARE(markTexts(tab), expected);
+    const QRect area(QPoint(0, 0), zoom::designGeometry(tab.drawing).bottomRight());
+    std::vector<QRect> placed;
+    for (const TLabel *mark : tab.orders->marks()) {
+        const QRect at = mark->geometry();
+        QVERIFY2(area.contains(at), qPrintable(mark->caption()));
+        for (const QRect &other : placed)
+            QVERIFY2(!at.intersects(other), qPrintable(mark->caption()));
+        placed.push_back(at);
+    }
+    QVERIFY(!tab.orders->layer().isHidden());
+
+    // Halfway along each ray, read back off the bitmap: the six lines' own
+    // colours, the violet pair alike but unlike the green and the yellows.
+    const QImage bitmap = tab.drawing->existingCanvas()->bitmap();
+    const int meetingY = reflection ? 400 : 200;
+    // Three quarters along: rays a degree apart lie pixels apart there.
+    const double along = reflection ? 300 : 150;
+    const int side = reflection ? 1 : -1;
+    std::set<QRgb> colours;
+    for (const double beta : {14.0515, 15.1591, 19.1259, 20.2536}) {
+        const double radians = beta * M_PI / 180;
+        const int y = int(std::lround(meetingY - side * along * std::cos(radians)));
+        const int x = int(std::lround(300 + side * along * std::sin(radians)));
+        // The line's pixel on that row, within one of the exact place.
+        std::optional<QRgb> drawn;
+        for (const int dx : {0, -1, 1}) {
+            if (!drawn && bitmap.pixel(x + dx, y) != qRgb(255, 255, 255))
+                drawn = bitmap.pixel(x + dx, y);
+        }
+        QVERIFY2(drawn, qPrintable(QString::number(beta)));
+        colours.insert(*drawn);
+    }
+    QCOMPARE(colours.size(), std::size_t(4));
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// White light in all orders at 600 lines/mm: each order's fan is numbered
+// at both edges, the chosen order's edges labelled with wavelength and angle.
+void TestLightSources::whiteLightLabelsItsEdges()
+{
+    ReportSpy reports;
+    choose(optics::LightSource::WhiteLight, QStringLiteral("600"));
+    m_form->tousordres->assignChecked(true);
+    const QStringList marks = markTexts(m_form->reflectionTab());
+    QVERIFY(marks.contains(QStringLiteral("380 nm : 13,18°")));
+    QVERIFY(marks.contains(QStringLiteral("780 nm : 27,9°")));
+    for (const char *order : {"-2", "-1", "2"})
+        QCOMPARE(marks.count(QLatin1String(order)), 2);
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// The fields' values and the three rays come back as they were, pixel for
+// pixel, on both tabs.
+void TestLightSources::backToTheFieldsAsBefore()
+{
+    ReportSpy reports;
+    m_form->comcalcclick(nullptr);
+    m_form->oncalcclick2(nullptr);
+    const QStringList before = shownOf(*m_form);
+    choose(optics::LightSource::Neon, QStringLiteral("1200"));
+    QVERIFY(shownOf(*m_form) != before);
+    m_form->transmissionTab().source->setCurrentIndex(0);
+    QCOMPARE(m_form->reflectionTab().source->currentIndex(), 0);
+    for (const bool reflection : {true, false}) {
+        for (const TEdit *field : tabOf(*m_form, reflection).wavelengths)
+            QVERIFY(field->isEnabled());
+    }
+    QCOMPARE(shownOf(*m_form), before);
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// The choice is named and described; the drawing's description and the
+// working name every line, to the picometre its table gives; the SVG
+// carries each label.
+void TestLightSources::heardWorkedOutAndPictured()
+{
+    ReportSpy reports;
+    choose(optics::LightSource::Hydrogen, QStringLiteral("600"));
+    const RayPage &tab = m_form->reflectionTab();
+    QAccessibleInterface *choice = QAccessible::queryAccessibleInterface(tab.source);
+    // Qt names a combo box on Linux by its current entry; its own name is
+    // the one a label relation would give.
+    QCOMPARE(tab.source->accessibleName(), QStringLiteral("Source de lumière"));
+    QCOMPARE(choice->text(QAccessible::Value), QStringLiteral("Lampe à hydrogène"));
+    QVERIFY(choice->text(QAccessible::Description).contains(QStringLiteral("lumière blanche")));
+
+    const QString described = QAccessible::queryAccessibleInterface(tab.drawing)->text(QAccessible::Description);
+    const QStringList workings = tab.working->texts();
+    QCOMPARE(workings.size(), 4);
+    const char *lines[][2] = {{"Hδ, 410,17 nm", "410,174"}, {"Hγ, 434,05 nm", "434,047"},
+                              {"Hβ, 486,13 nm", "486,133"}, {"Hα, 656,28 nm", "656,279"}};
+    for (qsizetype i = 0; i < 4; ++i) {
+        QVERIFY2(described.contains(QString::fromUtf8(lines[i][0]) + QStringLiteral(" : déviation ")),
+                 qPrintable(described));
+        QVERIFY2(workings[i].startsWith(QString::fromUtf8(lines[i][0])), qPrintable(workings[i]));
+        QVERIFY2(workings[i].contains(QStringLiteral(" × ") + QString::fromUtf8(lines[i][1]) + QStringLiteral(" × ")),
+                 qPrintable(workings[i]));
+    }
+    const QStringList texts =
+        checks::readSvg(pictures::pictureSvg(diagrams::diagramPicture(*tab.drawing, *m_form->talvin, QStringLiteral("p"))))
+            .texts;
+    for (const QString &mark : markTexts(tab))
+        QVERIFY2(texts.contains(mark), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(reports.texts().isEmpty());
+}
+
+TALVIN_GUI_TEST_MAIN(TestLightSources)
+#include "tst_lightsources.moc"
