@@ -73,8 +73,8 @@ std::vector<ControlTip> rayTabTips(const RayPage &tab)
                                             "réseau, et l'ordre zéro en gris")},
         {tab.source, AccessibleNames::tr("La lumière qui éclaire le réseau : les trois longueurs d'onde saisies, la "
                                          "lumière blanche de 380 à 780 nm en éventail, ou les raies d'une lampe, "
-                                         "chacune dans sa couleur ; la même sur les deux schémas ; flèches ↑ ↓ : "
-                                         "source suivante, précédente")},
+                                         "chacune dans sa couleur ; la même sur les deux schémas et le graphique ; "
+                                         "flèches ↑ ↓ : source suivante, précédente")},
     };
     for (std::size_t i = 0; i < optics::rayCount; ++i)
         tips.push_back({tab.wavelengths[i], AccessibleNames::tr(diagrams::rayTable[i].wavelengthTip)});

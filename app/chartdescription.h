@@ -12,3 +12,6 @@
 // solution. The state is the one the sweep ran in.
 QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes);
+
+// The same for a lamp's or white light's curves, each named by its line.
+QString describeChart(optics::Quantity quantity, const std::vector<chart::LineCurve> &lines, const QStringList &notes);

@@ -40,7 +40,11 @@ void recomputeSweep(const chart::SweepControls &controls, optics::CalcState &sta
     const chart::IncidenceSweep sweep = chart::computeIncidenceSweep(inputs, state);
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
-    if (sweep.curves) {
+    if (!sweep.lines.empty()) {
+        controls.chart.setDescription([lines = sweep.lines, quantity = inputs.quantity]() {
+            return describeChart(quantity, lines, chart::unsolvedNotes(lines));
+        });
+    } else if (sweep.curves) {
         controls.chart.setDescription([curves = *sweep.curves, quantity = inputs.quantity, state,
                                        notes = chart::unsolvedNotes(sweep.unsolved, sweep.wavelengths)]() {
             return describeChart(quantity, curves, state, notes);

@@ -114,12 +114,13 @@ void TForm1::FormCreate(QObject *)
 }
 
 // The chart always reads the fields of the page that feeds it.
-chart::SweepControls TForm1::sweepControls() const
+chart::SweepControls TForm1::sweepControls()
 {
     const RayPage &tab = reflectionTab();
     optics::PerRay<const widgets::TEdit *> wavelengths;
     std::copy(tab.wavelengths.begin(), tab.wavelengths.end(), wavelengths.begin());
-    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order, *m_chartTab.chart, m_chartTab.series};
+    return {*tab.lineDensity, wavelengths,  *tab.deviation,         *tab.order,
+            *m_chartTab.chart, m_chartTab.series, *tab.source, m_chartTab.lineSeries, m_chartTab.shown};
 }
 
 void TForm1::comcalcclick(QObject *)

@@ -38,14 +38,13 @@ struct ChartTab
     widgets::TChart *chart;
     optics::PerRay<widgets::TLineSeries *> series;
     const char *pictureName;
+    // A lamp's or white light's curves, made as a source first needs them.
+    std::vector<widgets::TLineSeries *> lineSeries;
+    // The series the legend names, the fields' or the lines', as the
+    // chart's picture and readout read them.
+    std::vector<const widgets::TLineSeries *> shown;
 
-    // The series as the chart's picture and readout read them.
-    optics::PerRay<const widgets::TLineSeries *> readSeries() const
-    {
-        optics::PerRay<const widgets::TLineSeries *> read;
-        std::copy(series.begin(), series.end(), read.begin());
-        return read;
-    }
+    const std::vector<const widgets::TLineSeries *> &readSeries() const { return shown; }
 };
 
 // A page of the window as its commands take it: the tab sheet, which the
@@ -165,7 +164,7 @@ private:
     void titleChart();
     // The ray page whose drawing asks, or the shown one; none from the chart.
     const RayPage *rayTabOf(QObject *Sender) const;
-    chart::SweepControls sweepControls() const;
+    chart::SweepControls sweepControls();
     // The picture of the control that asks, or of the shown page.
     pictures::PagePicture pictureOf(QObject *Sender) const;
 

@@ -59,4 +59,5 @@ void TForm1::buildChartTab()
     Series1 = m_chartTab.series[2];
     Series2 = m_chartTab.series[1];
     Series3 = m_chartTab.series[0];
+    m_chartTab.shown.assign(m_chartTab.series.begin(), m_chartTab.series.end());
 }

@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "optics/rays.h"
+#include <vector>
 
 namespace chart {
 
@@ -19,7 +19,7 @@ inline constexpr int tableDecimals = 4;
 // at that angle, in the user's decimal notation; fields are
 // separated by ";" where the decimal separator is ",", otherwise by ",". An
 // angle without a point leaves its cell empty.
-QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
+QString pointsTable(const std::vector<QString> &curveNames, const std::vector<const QList<QPointF> *> &curves,
                     const QString &decimalSeparator);
 
 // The value rounded to tableDecimals, its trailing zeros left out: "33,4612",

@@ -8,7 +8,7 @@ namespace diagrams {
 widgets::TColor lineColour(double nanometres)
 {
     const optics::Rgb rgb = optics::wavelengthColour(nanometres);
-    return widgets::TColor(rgb.r) | widgets::TColor(rgb.g) << 8 | widgets::TColor(rgb.b) << 16;
+    return widgets::fromRgb(rgb.r, rgb.g, rgb.b);
 }
 
 }

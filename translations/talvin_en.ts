@@ -111,8 +111,8 @@
         <translation>The transmission grating: the diffracted rays on the far side of the grating</translation>
     </message>
     <message>
-        <source>La lumière qui éclaire le réseau : les trois longueurs d&apos;onde saisies, la lumière blanche de 380 à 780 nm en éventail, ou les raies d&apos;une lampe, chacune dans sa couleur ; la même sur les deux schémas ; flèches ↑ ↓ : source suivante, précédente</source>
-        <translation>The light on the grating: the three wavelengths typed, white light from 380 to 780 nm as a fan, or a lamp&apos;s lines, each in its colour; the same on both diagrams; arrows ↑ ↓: next, previous source</translation>
+        <source>La lumière qui éclaire le réseau : les trois longueurs d&apos;onde saisies, la lumière blanche de 380 à 780 nm en éventail, ou les raies d&apos;une lampe, chacune dans sa couleur ; la même sur les deux schémas et le graphique ; flèches ↑ ↓ : source suivante, précédente</source>
+        <translation>The light on the grating: the three wavelengths typed, white light from 380 to 780 nm as a fan, or a lamp&apos;s lines, each in its colour; the same on both diagrams and the chart; arrows ↑ ↓: next, previous source</translation>
     </message>
 </context>
 <context>
@@ -155,6 +155,10 @@
     <message>
         <source>Angle de diffraction (°)</source>
         <translation>Diffraction angle (°)</translation>
+    </message>
+    <message>
+        <source>%1 nm (%2)</source>
+        <translation>%1 nm (%2)</translation>
     </message>
 </context>
 <context>

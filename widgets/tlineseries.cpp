@@ -25,6 +25,15 @@ void TLineSeries::dress(QLineSeries &segment) const
     segment.setPointLabelsVisible(false);
 }
 
+void TLineSeries::setColour(TColor colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    dress(*m_shown);
+    m_changed();
+}
+
 void TLineSeries::clear()
 {
     m_points.clear();

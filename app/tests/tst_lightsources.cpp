@@ -11,12 +11,15 @@
 #include "tests/support/svgcontents.h"
 
 #include "app/rayworkingview.h"
+#include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 #include "diagrams/orderoverlay.h"
 #include "pictures/pagepicture.h"
+#include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
 #include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
+#include "widgets/tlineseries.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tshape.h"
@@ -76,6 +79,7 @@ private Q_SLOTS:
     void whiteLightLabelsItsEdges();
     void backToTheFieldsAsBefore();
     void heardWorkedOutAndPictured();
+    void chartDrawsACurveForEachLine();
 
 private:
     void choose(optics::LightSource source, const QString &lines);
@@ -234,6 +238,53 @@ void TestLightSources::heardWorkedOutAndPictured()
             .texts;
     for (const QString &mark : markTexts(tab))
         QVERIFY2(texts.contains(mark), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(reports.texts().isEmpty());
+}
+
+// Mercury at 600 lines/mm: a curve for each line, in its colour, named in
+// the legend, a column for each in the saved points, each heard; at α = 0
+// each starts at the line's angle. Back to the fields, their three curves
+// and the chart as it was.
+void TestLightSources::chartDrawsACurveForEachLine()
+{
+    ReportSpy reports;
+    const ChartTab &tab = m_form->chartTab();
+    choose(optics::LightSource::Fields, QStringLiteral("600"));
+    m_form->graphique();
+    const QStringList fieldsLegend = m_form->Chart1->legendTexts();
+    const QByteArray fieldsTable = chart::chartPicture(*m_form->Chart1, tab.readSeries(), QStringLiteral("g")).table();
+    choose(optics::LightSource::Mercury, QStringLiteral("600"));
+
+    const QStringList names{QStringLiteral("404,66 nm (Hg)"), QStringLiteral("407,78 nm (Hg)"),
+                            QStringLiteral("435,83 nm (Hg)"), QStringLiteral("546,07 nm (Hg)"),
+                            QStringLiteral("576,96 nm (Hg)"), QStringLiteral("579,07 nm (Hg)")};
+    QCOMPARE(m_form->Chart1->legendTexts(), names);
+    const double atZero[] = {14.0515, 14.1623, 15.1591, 19.1259, 20.2536, 20.3308};
+    QCOMPARE(tab.readSeries().size(), std::size_t(6));
+    std::set<TColor> colours;
+    for (std::size_t i = 0; i < 6; ++i) {
+        const QList<QPointF> &points = tab.readSeries()[i]->points();
+        QCOMPARE(points.size(), 91);
+        QVERIFY(std::fabs(points.front().y() - atZero[i]) < 1e-3);
+        colours.insert(tab.readSeries()[i]->seriesColor());
+    }
+    QCOMPARE(colours.size(), std::size_t(6));
+    for (const TLineSeries *field : tab.series)
+        QVERIFY(field->points().isEmpty());
+
+    const QStringList table = QString::fromUtf8(chart::chartPicture(*m_form->Chart1, tab.readSeries(), QStringLiteral("g")).table()).split(QLatin1Char('\n'));
+    QCOMPARE(table.front(), QStringLiteral("alpha (°);") + names.join(QStringLiteral(" (°);")) + QStringLiteral(" (°)"));
+    QCOMPARE(table[1].split(QLatin1Char(';')).size(), 7);
+    QVERIFY2(table[1].startsWith(QStringLiteral("0;14,0515;")), qPrintable(table[1]));
+    const QString heard = QAccessible::queryAccessibleInterface(m_form->Chart1)->text(QAccessible::Description);
+    QVERIFY2(heard.contains(QStringLiteral("Hg, 546,07 nm : ")), qPrintable(heard));
+    QVERIFY(m_form->Chart1->ReadoutText(0).contains(QStringLiteral("579,07 nm (Hg) : 20,33°")));
+
+    m_form->reflectionTab().source->setCurrentIndex(0);
+    QCOMPARE(m_form->Chart1->legendTexts(), fieldsLegend);
+    QCOMPARE(chart::chartPicture(*m_form->Chart1, tab.readSeries(), QStringLiteral("g")).table(), fieldsTable);
+    for (const TLineSeries *line : tab.lineSeries)
+        QVERIFY(line->points().isEmpty());
     QVERIFY(reports.texts().isEmpty());
 }
 
