@@ -76,6 +76,8 @@ private Q_SLOTS:
 
     void lampOnBothTabs_data();
     void lampOnBothTabs();
+    void labelsInsideAndApart_data();
+    void labelsInsideAndApart();
     void whiteLightLabelsItsEdges();
     void backToTheFieldsAsBefore();
     void heardWorkedOutAndPictured();
@@ -169,6 +171,46 @@ void TestLightSources::lampOnBothTabs()
     }
     QCOMPARE(colours.size(), std::size_t(4));
     QVERIFY(reports.texts().isEmpty());
+}
+
+void TestLightSources::labelsInsideAndApart_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<bool>("allOrders");
+    for (const optics::LightSource source : optics::sources) {
+        if (source == optics::LightSource::Fields)
+            continue;
+        for (const char *lines : {"300", "600", "1200"}) {
+            for (const bool all : {false, true})
+                QTest::addRow("source %d, %s lines/mm%s", int(source), lines, all ? ", all orders" : "")
+                    << int(source) << QString::fromLatin1(lines) << all;
+        }
+    }
+}
+
+// On both tabs, whatever the source, density and orders: each label shown
+// lies inside the drawing and over no other.
+void TestLightSources::labelsInsideAndApart()
+{
+    QFETCH(int, source);
+    QFETCH(QString, lines);
+    QFETCH(bool, allOrders);
+    ReportSpy reports;
+    m_form->tousordres->assignChecked(allOrders);
+    choose(optics::LightSource(source), lines);
+    for (const bool reflection : {true, false}) {
+        const RayPage &tab = tabOf(*m_form, reflection);
+        const QRect area(QPoint(0, 0), zoom::designGeometry(tab.drawing).bottomRight());
+        std::vector<QRect> placed{tab.incidentLabel->geometry()};
+        for (const TLabel *mark : tab.orders->marks()) {
+            const QRect at = mark->geometry();
+            QVERIFY2(area.contains(at), qPrintable(mark->caption()));
+            for (const QRect &other : placed)
+                QVERIFY2(!at.intersects(other), qPrintable(mark->caption()));
+            placed.push_back(at);
+        }
+    }
 }
 
 // White light in all orders at 600 lines/mm: each order's fan is numbered
