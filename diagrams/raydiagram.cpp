@@ -211,8 +211,10 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
                                end + ray.labelOffset, captionOf(ray, *quantity, inputs.decimalSeparator)};
                 if (ray.field)
                     diagram.diffracted[*ray.field] = std::move(shown);
-                else
+                else {
                     diagram.lines.push_back(std::move(shown));
+                    diagram.lineWorkings.push_back(i);
+                }
             }
         }
         if (inputs.allOrders)

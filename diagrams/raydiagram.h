@@ -93,6 +93,8 @@ struct RayDiagram
     // order the first, in grey). A lamp's line is labelled with its
     // wavelength and angle; white light labels its two ends alone.
     std::vector<ShownRay> lines;
+    // For each of lines, the index of its line's working.
+    std::vector<std::size_t> lineWorkings;
     std::exception_ptr failure;
     // "ordre 2" outside the first order, else empty.
     QString orderCaption;

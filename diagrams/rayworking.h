@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace diagrams {
 
@@ -42,5 +43,8 @@ struct RayWorking
 // The index of the ray, among the diffracted rays, that
 // passes within `reach` pixels of `at`, the nearest one if several do.
 std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach);
+
+// The same among a lamp's or white light's rays.
+std::optional<std::size_t> rayNear(const std::vector<ShownRay> &rays, QPoint at, int reach);
 
 }

@@ -9,6 +9,7 @@
 #include "tests/support/guitestmain.h"
 #include "tests/support/reportspy.h"
 #include "tests/support/svgcontents.h"
+#include "tests/support/tooltipover.h"
 
 #include "app/rayworkingview.h"
 #include "chart/chartpicture.h"
@@ -248,9 +249,9 @@ void TestLightSources::backToTheFieldsAsBefore()
     QVERIFY(reports.texts().isEmpty());
 }
 
-// The choice is named and described; the drawing's description and the
-// working name every line, to the picometre its table gives; the SVG
-// carries each label.
+// The choice is named and described; the drawing's description, the
+// working and the tip over a ray name every line, to the picometre its
+// table gives; the SVG carries each label.
 void TestLightSources::heardWorkedOutAndPictured()
 {
     ReportSpy reports;
@@ -275,6 +276,11 @@ void TestLightSources::heardWorkedOutAndPictured()
         QVERIFY2(workings[i].contains(QStringLiteral(" × ") + QString::fromUtf8(lines[i][1]) + QStringLiteral(" × ")),
                  qPrintable(workings[i]));
     }
+    // Resting on the Hα ray, three quarters along it (β = 23,19°), shows its
+    // working.
+    const double beta = 23.1891 * M_PI / 180;
+    const QPoint onAlpha(int(std::lround(300 + 300 * std::sin(beta))), int(std::lround(400 - 300 * std::cos(beta))));
+    QCOMPARE(toolTipOver(*tab.drawing, onAlpha), workings[3]);
     const QStringList texts =
         checks::readSvg(pictures::pictureSvg(diagrams::diagramPicture(*tab.drawing, *m_form->talvin, QStringLiteral("p"))))
             .texts;
