@@ -53,7 +53,7 @@ void TForm1::buildChartTab()
     m_chartTitle = Chart1->title();
     // Steps of 15 degrees: the angles a student knows.
     Chart1->setBottomAxis(0, chart::lastIncidence, tr("Angle d'incidence (°)"), 15);
-    m_chartTab = {TabSheet2, Chart1, {}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique")};
+    m_chartTab = {TabSheet2, Chart1, {}, QT_TRANSLATE_NOOP("TForm1", "talvin-graphique"), {}, {}};
     for (std::size_t ray = optics::rayCount; ray-- > 0;)
         m_chartTab.series[ray] = Chart1->addSeries(diagrams::rayTable[ray].colour);
     Series1 = m_chartTab.series[2];
