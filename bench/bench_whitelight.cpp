@@ -92,7 +92,7 @@ BENCHMARK_CAPTURE(whiteLight, 600, "600");
 // on it, each in a colour of its own, then drawn again onto a page of the
 // full screen's size at its scale, smooth, with the labels' texts: what
 // the page's repaint of a drawing list amounts to.
-void bareQtFloor(benchmark::State &state, const char *lines)
+void bareQt(benchmark::State &state, const char *lines)
 {
     const std::size_t rays = raysAt(lines);
     const qreal scale = fullScreenPercent() / 100.0;
@@ -131,8 +131,8 @@ void bareQtFloor(benchmark::State &state, const char *lines)
     countRays(state, rays);
 }
 
-BENCHMARK_CAPTURE(bareQtFloor, 1200, "1200");
-BENCHMARK_CAPTURE(bareQtFloor, 600, "600");
+BENCHMARK_CAPTURE(bareQt, 1200, "1200");
+BENCHMARK_CAPTURE(bareQt, 600, "600");
 
 }
 
@@ -152,8 +152,8 @@ int main(int argc, char **argv)
     arguments.insert(arguments.begin() + 1, interleaving);
     int count = int(arguments.size());
     benchmark::Initialize(&count, arguments.data());
-    RatioReporter reporter({{"whiteLight/1200", "bareQtFloor/1200", 2.0},
-                            {"whiteLight/600", "bareQtFloor/600", 2.0}});
+    RatioReporter reporter({{"whiteLight/1200", "bareQt/1200", 2.0},
+                            {"whiteLight/600", "bareQt/600", 2.0}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
