@@ -215,7 +215,8 @@ void TestLightSources::labelsInsideAndApart()
 }
 
 // White light in all orders at 600 lines/mm: each order's fan is numbered
-// at both edges, the chosen order's edges labelled with wavelength and angle.
+// at both edges, the chosen order's edges labelled with wavelength and
+// angle, and the picture carries it all.
 void TestLightSources::whiteLightLabelsItsEdges()
 {
     ReportSpy reports;
@@ -226,6 +227,12 @@ void TestLightSources::whiteLightLabelsItsEdges()
     QVERIFY(marks.contains(QStringLiteral("780 nm : 27,9°")));
     for (const char *order : {"-2", "-1", "2"})
         QCOMPARE(marks.count(QLatin1String(order)), 2);
+    // The picture strokes the fan in as many colours as it has rays, and
+    // writes its labels.
+    const checks::SvgContents svg = checks::readSvg(
+        pictures::pictureSvg(diagrams::diagramPicture(*m_form->pic, *m_form->talvin, QStringLiteral("p"))));
+    QVERIFY2(svg.strokes.size() >= 201, qPrintable(QString::number(svg.strokes.size())));
+    QVERIFY(svg.texts.contains(QStringLiteral("780 nm : 27,9°")));
     QVERIFY(reports.texts().isEmpty());
 }
 
