@@ -10,6 +10,7 @@
 
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -75,6 +76,10 @@ std::vector<ControlTip> rayTabTips(const RayPage &tab)
                                           "touche, un clic ou un second appui l'arrête")
                           .arg(tab.spin->max())
                           .arg(tab.spin->min())},
+        {tab.source, AccessibleNames::tr("La lumière qui éclaire le réseau : les trois longueurs d'onde saisies, la "
+                                         "lumière blanche de 380 à 780 nm en éventail, ou les raies d'une lampe, "
+                                         "chacune dans sa couleur ; la même sur les deux schémas et le graphique ; "
+                                         "flèches ↑ ↓ : source suivante, précédente")},
     };
     for (std::size_t i = 0; i < optics::rayCount; ++i)
         tips.push_back({tab.wavelengths[i], AccessibleNames::tr(diagrams::rayTable[i].wavelengthTip)});

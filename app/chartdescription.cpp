@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chartdescription.h"
 
+#include "lightsourcenames.h"
 #include "raynames.h"
 
 #include "optics/angletext.h"
@@ -38,15 +39,36 @@ QString describeCurve(const QList<QPointF> &points)
 
 }
 
-QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
-                      const optics::CalcState &state, const QStringList &notes, bool trueColours)
+namespace {
+
+// Each curve by its name, in the chart's order.
+QString describeCurves(optics::Quantity quantity, const std::vector<std::pair<QString, const QList<QPointF> *>> &curves,
+                       const QStringList &notes)
 {
     QStringList sentences{quantity == optics::Quantity::Deviation ? ChartDescription::tr("Déviation selon l'angle d'incidence.")
                                           : ChartDescription::tr("Angle de diffraction selon l'angle d'incidence.")};
-    for (std::size_t i = 0; i < curves.size(); ++i)
-        sentences.append(ChartDescription::tr("%1 : %2.")
-                             .arg(rayName(i, wholeNumberText(state.lambdas[i]), trueColours), describeCurve(curves[i])));
+    for (const auto &[name, points] : curves)
+        sentences.append(ChartDescription::tr("%1 : %2.").arg(name, describeCurve(*points)));
     for (const QString &note : notes)
         sentences.append(note + QLatin1Char('.'));
     return sentences.join(QLatin1Char(' '));
+}
+
+}
+
+QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
+                      const optics::CalcState &state, const QStringList &notes, bool trueColours)
+{
+    std::vector<std::pair<QString, const QList<QPointF> *>> named;
+    for (std::size_t i = 0; i < curves.size(); ++i)
+        named.emplace_back(rayName(i, wholeNumberText(state.lambdas[i]), trueColours), &curves[i]);
+    return describeCurves(quantity, named, notes);
+}
+
+QString describeChart(optics::Quantity quantity, const std::vector<chart::LineCurve> &lines, const QStringList &notes)
+{
+    std::vector<std::pair<QString, const QList<QPointF> *>> named;
+    for (const chart::LineCurve &line : lines)
+        named.emplace_back(lineName(line.line), &line.points);
+    return describeCurves(quantity, named, notes);
 }

@@ -13,3 +13,6 @@
 // is named by its wavelength alone.
 QString describeChart(optics::Quantity quantity, const optics::PerRay<QList<QPointF>> &curves,
                       const optics::CalcState &state, const QStringList &notes, bool trueColours);
+
+// The same for a lamp's or white light's curves, each named by its line.
+QString describeChart(optics::Quantity quantity, const std::vector<chart::LineCurve> &lines, const QStringList &notes);

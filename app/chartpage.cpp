@@ -38,6 +38,7 @@ widgets::TChart &ChartPage::chart()
     m_chart->setBottomAxis(0, chart::lastIncidence, bottomAxisTitle, 15);
     for (std::size_t ray = optics::rayCount; ray-- > 0;)
         series[ray] = m_chart->addSeries(diagrams::rayTable[ray].colour);
+    m_legendSeries.assign(series.begin(), series.end());
     m_chart->zoomFonts(widgets::zoom::factorOf(m_chart));
     m_chart->show();
     m_made();
@@ -45,7 +46,7 @@ widgets::TChart &ChartPage::chart()
     // once, not on the event loop's next turn: the range of a sweep kept
     // for it is taken before the next is shown, and the chart may be made
     // to be rendered or read right away.
-    const chart::SweepChart shown{*m_chart, series};
+    const chart::SweepChart shown{*m_chart, series, lineSeries, m_legendSeries};
     for (auto &kept : m_kept) {
         if (kept) {
             std::exchange(kept, nullptr)(shown);
@@ -55,17 +56,10 @@ widgets::TChart &ChartPage::chart()
     return *m_chart;
 }
 
-optics::PerRay<const widgets::TLineSeries *> ChartPage::readSeries() const
-{
-    optics::PerRay<const widgets::TLineSeries *> read;
-    std::copy(series.begin(), series.end(), read.begin());
-    return read;
-}
-
 void ChartPage::change(Change kind, std::function<void(const chart::SweepChart &)> show)
 {
     if (m_chart)
-        show({*m_chart, series});
+        show({*m_chart, series, lineSeries, m_legendSeries});
     else
         m_kept[kind] = std::move(show);
 }

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace widgets {
 class TChart;
@@ -44,8 +45,11 @@ public:
     widgets::TChart *madeChart() const { return m_chart; }
     // None until the chart is made.
     optics::PerRay<widgets::TLineSeries *> series{};
-    // The series as the chart's picture and readout read them.
-    optics::PerRay<const widgets::TLineSeries *> readSeries() const;
+    // A lamp's or white light's curves, made as a source first needs them.
+    std::vector<widgets::TLineSeries *> lineSeries;
+    // The series the legend names, the fields' or the lines', as the chart's
+    // picture and readout read them.
+    const std::vector<const widgets::TLineSeries *> &readSeries() const { return m_legendSeries; }
 
     // What the window changes on the chart, each shown at once on a chart
     // made, else kept until it is.
@@ -65,4 +69,5 @@ private:
     widgets::TChart *m_chart = nullptr;
     std::array<std::function<void(const chart::SweepChart &)>, changeCount> m_kept;
     bool m_keptSweepRanges = false;
+    std::vector<const widgets::TLineSeries *> m_legendSeries;
 };

@@ -2,9 +2,12 @@
 #include "diagramdescription.h"
 
 #include "failuremessage.h"
+#include "lightsourcenames.h"
 #include "raynames.h"
 
+#include "optics/angletext.h"
 #include "optics/errors.h"
+#include "widgets/tapplication.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +33,11 @@ QString wavelengthOf(const optics::CalcState &state, std::size_t ray)
     return wholeNumberText(state.lambdas.at(ray));
 }
 
+QString noSolution(const QString &ray)
+{
+    return DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.").arg(ray);
+}
+
 }
 
 QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity quantity, const optics::CalcState &state,
@@ -39,14 +47,24 @@ QString describeRayDiagram(const diagrams::RayDiagram &diagram, optics::Quantity
         return DiagramDescription::tr("Aucun rayon tracé : %1.").arg(messageOf(diagram.failure));
     QStringList sentences{DiagramDescription::tr("Rayon incident à %1°.").arg(wholeNumberText(state.alpha))};
     const QString quantityShown = quantityName(quantity);
+    const std::string separator = widgets::TApplication::instance().decimalSeparator().toStdString();
     for (std::size_t i = 0; i < diagram.workings.size(); ++i) {
+        // A lamp's or white light's line, which every ray of the source is,
+        // each said with its angle, its label or not.
+        if (const auto &line = diagram.workings[i].line) {
+            if (const auto &shown = diagram.workings[i].quantity)
+                sentences.append(DiagramDescription::tr("%1 : %2 %3.").arg(lineName(*line), quantityShown,
+                                                        QString::fromStdString(optics::angleText(*shown, separator))));
+            else
+                sentences.append(noSolution(lineName(*line)));
+            continue;
+        }
         if (const auto &ray = diagram.diffracted[i])
             sentences.append(DiagramDescription::tr("%1 : %2 %3.")
                                  .arg(rayName(i, wavelengthOf(state, i), diagram.trueColours), quantityShown,
                                       ray->caption));
         else if (!diagram.workings[i].betaDegrees)
-            sentences.append(DiagramDescription::tr("%1 : pas de rayon diffracté, l'équation du réseau n'a pas de solution.")
-                                 .arg(rayName(i, wavelengthOf(state, i), diagram.trueColours)));
+            sentences.append(noSolution(rayName(i, wavelengthOf(state, i), diagram.trueColours)));
     }
     for (const QString &working : workings)
         sentences.append(working + QLatin1Char('.'));

@@ -16,6 +16,7 @@
 #include "optics/errors.h"
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
@@ -64,6 +65,7 @@ void RayPage::wireEvents()
     diffraction->OnClick = [this](QObject *) { onQuantity(&RayPage::diffraction); };
     order->OnChange = [this](QObject *) { onOrder(); };
     allOrders->OnClick = [this](QObject *) { onAllOrders(); };
+    source->OnChange = [this](QObject *) { onSource(); };
 }
 
 std::vector<widgets::TEdit *> RayPage::fields() const
@@ -96,6 +98,7 @@ diagrams::RayDiagramControls RayPage::diagramControls() const
         .allOrders = *allOrders,
         .orders = *orders,
         .gratingBar = *gratingBar,
+        .source = *source,
     };
 }
 
@@ -156,6 +159,16 @@ void RayPage::onOrder()
 void RayPage::onAllOrders()
 {
     chart::selectAllOrders(*allOrders, *m_twin->allOrders, {[this]() { draw(); }, [this]() { m_twin->draw(); }, m_sweep});
+}
+
+// The wavelength fields say nothing while a lamp or white light is traced.
+void RayPage::onSource()
+{
+    for (RayPage *shown : {this, m_twin}) {
+        for (widgets::TEdit *field : shown->wavelengths)
+            field->setEnabled(source->currentIndex() == 0);
+    }
+    chart::selectSource(*source, *m_twin->source, {[this]() { draw(); }, [this]() { m_twin->draw(); }, m_sweep});
 }
 
 // Whichever spin button asks, the page the chart reads is recomputed before

@@ -25,6 +25,7 @@ class RayWorkingView;
 namespace widgets {
 class TButton;
 class TCheckBox;
+class TComboBox;
 class TEdit;
 class TGroupBox;
 class TImage;
@@ -95,6 +96,8 @@ struct RayPageRow
     PlacedControl logo;
     PlacedControl incidence;
     optics::PerRay<PlacedControl> wavelengths;
+    // The light source, above the wavelengths' caption.
+    PlacedControl source;
     PlacedControl lineDensity;
     PlacedControl spin;
     PlacedControl deviation;
@@ -158,6 +161,9 @@ public:
     widgets::TImage *logo = nullptr; // on a page that has one
     widgets::TEdit *incidence = nullptr;
     optics::PerRay<widgets::TEdit *> wavelengths{};
+    // Kept as one by both tabs; a lamp or white light disables the
+    // wavelength fields, which keep their values.
+    widgets::TComboBox *source = nullptr;
     widgets::TEdit *lineDensity = nullptr;
     widgets::TUpDown *spin = nullptr;
     widgets::TRadioButton *deviation = nullptr;
@@ -195,6 +201,7 @@ public:
     void onQuantity(widgets::TRadioButton *RayPage::*button);
     void onOrder();
     void onAllOrders();
+    void onSource();
     void onSpinChanging();
     void onKeyPress(QObject *Sender, QChar &Key);
 

@@ -6,6 +6,7 @@
 
 #include "incidencedrag.h"
 #include "layoutstyle.h"
+#include "lightsourcenames.h"
 #include "makeraddress.h"
 #include "ouvrelien.h"
 #include "rayworkingview.h"
@@ -17,6 +18,7 @@
 #include "optics/wholenumber.h"
 #include "widgets/tbutton.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/tgroupbox.h"
 #include "widgets/timage.h"
@@ -104,6 +106,16 @@ TUpDown *upDown(QWidget *parent, const PlacedControl &placed, TEdit *field)
     return control;
 }
 
+TComboBox *sourceChoice(QWidget *parent, const PlacedControl &placed)
+{
+    auto *control = named(new TComboBox(parent), placed.name);
+    control->setGeometry(placed.geometry);
+    for (const optics::LightSource source : optics::sources)
+        control->addItem(lightSourceName(source));
+    control->setAccessibleName(QCoreApplication::translate("TForm1", "Source de lumière"));
+    return control;
+}
+
 TShape *shape(QWidget *parent, const PlacedControl &placed)
 {
     auto *control = named(new TShape(parent), placed.name);
@@ -163,6 +175,7 @@ const RayPageRow reflectionPage = {
     .logo = {"Image1", {39, 345, 50, 50}},
     .incidence = {"alphatxt", {43, 37, 38, 21}},
     .wavelengths = {{{"lambb", {36, 135, 50, 21}}, {"lambv", {36, 170, 50, 21}}, {"lambr", {36, 203, 50, 21}}}},
+    .source = {"source", {4, 92, 116, 20}},
     .lineDensity = {"ntxt", {36, 257, 50, 21}},
     .spin = {"updown", {81, 37, 15, 21}},
     .deviation = {"optdev", {7, 291, 68, 16}},
@@ -193,6 +206,7 @@ const RayPageRow transmissionPage = {
     .logo = {nullptr, {}},
     .incidence = {"alpha2txt", {43, 37, 38, 21}},
     .wavelengths = {{{"lambb2", {37, 161, 50, 21}}, {"lambv2", {37, 196, 50, 21}}, {"lambr2", {37, 229, 50, 21}}}},
+    .source = {"source2", {4, 108, 116, 20}},
     .lineDensity = {"n2txt", {37, 279, 50, 21}},
     .spin = {"UpDown1", {81, 37, 15, 21}},
     .deviation = {"optdev2", {6, 346, 68, 16}},
@@ -271,6 +285,7 @@ void RayPage::buildParameterBox()
 
     incidence = edit(parameterBox, row.incidence, QStringLiteral("0"), QStringLiteral("alpha"));
     m_focusChain.push_back(incidence);
+    m_focusChain.push_back(source = sourceChoice(parameterBox, row.source));
     for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
         const diagrams::RayKind &shown = diagrams::rayTable[ray];
         m_focusChain.push_back(wavelengths[ray] = edit(parameterBox, row.wavelengths[ray],

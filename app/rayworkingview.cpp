@@ -47,7 +47,11 @@ QString RayWorkingView::textAt(QPoint at) const
     if (!m_diagram)
         return QString();
     const std::optional<std::size_t> ray = diagrams::rayNear(m_diagram->diffracted, at, rayReach);
-    return ray ? texts().value(qsizetype(*ray)) : QString();
+    if (ray)
+        return texts().value(qsizetype(*ray));
+    // A lamp's or white light's ray, by its line's working.
+    const std::optional<std::size_t> line = diagrams::rayNear(m_diagram->lines, at, rayReach);
+    return line ? texts().value(qsizetype(m_diagram->lineWorkings[*line])) : QString();
 }
 
 QString RayWorkingView::textOf(const QObject *label) const

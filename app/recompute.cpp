@@ -36,7 +36,7 @@ void recomputeDiagram(const RayPage &page, std::int32_t xcentre, optics::CalcSta
     });
     // The labels of the wavelengths the new diagram reaches are named after
     // them, those without a ray too.
-    for (std::size_t i = 0; i < diagram->workings.size(); ++i)
+    for (std::size_t i = 0; i < diagram->workings.size() && !diagram->workings[i].line; ++i)
         page.rayLabels[i]->setSpokenPrefix(labelPrefix(i, wholeNumberText(state.lambdas.at(i)), inputs.trueColours));
     diagrams::showRayDiagram(*diagram, controls);
 }
@@ -51,18 +51,27 @@ void recomputeSweep(const chart::SweepControls &controls, ChartPage &page, optic
     // A field that does not parse leaves the curves, and what is said of
     // them, as they were.
     if (sweep.curves) {
-        const bool ranges = std::any_of(sweep.curves->begin(), sweep.curves->end(),
-                                        [](const QList<QPointF> &curve) { return !curve.isEmpty(); });
+        const auto hasPoint = [](const QList<QPointF> &curve) { return !curve.isEmpty(); };
+        const bool ranges = sweep.lines.empty()
+            ? std::any_of(sweep.curves->begin(), sweep.curves->end(), hasPoint)
+            : std::any_of(sweep.lines.begin(), sweep.lines.end(),
+                          [&hasPoint](const chart::LineCurve &line) { return hasPoint(line.points); });
         page.showSweep(
             [shown = std::move(sweep), quantity = inputs.quantity, state, trueColours](const chart::SweepChart &chart) {
-                chart.chart.setDescription([curves = *shown.curves, quantity, state,
-                                            notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths),
-                                            trueColours]() {
-                    return describeChart(quantity, curves, state, notes, trueColours);
-                });
-                // Before the curves are shown: the legend takes the series' colours.
-                for (std::size_t i = 0; i < chart.series.size(); ++i)
-                    chart.series[i]->setColour(diagrams::rayColour(i, shown.wavelengths[i], trueColours));
+                if (!shown.lines.empty()) {
+                    chart.chart.setDescription([lines = shown.lines, quantity]() {
+                        return describeChart(quantity, lines, chart::unsolvedNotes(lines));
+                    });
+                } else {
+                    chart.chart.setDescription([curves = *shown.curves, quantity, state,
+                                                notes = chart::unsolvedNotes(shown.unsolved, shown.wavelengths),
+                                                trueColours]() {
+                        return describeChart(quantity, curves, state, notes, trueColours);
+                    });
+                    // Before the curves are shown: the legend takes the series' colours.
+                    for (std::size_t i = 0; i < chart.series.size(); ++i)
+                        chart.series[i]->setColour(diagrams::rayColour(i, shown.wavelengths[i], trueColours));
+                }
                 chart::showIncidenceSweep(shown, chart);
             },
             ranges);

@@ -112,12 +112,12 @@ void TForm1::FormCreate(QObject *)
 }
 
 // The chart always reads the fields of the page that feeds it.
-chart::SweepControls TForm1::sweepControls() const
+chart::SweepControls TForm1::sweepControls()
 {
     const RayPage &tab = reflectionTab();
     optics::PerRay<const widgets::TEdit *> wavelengths;
     std::copy(tab.wavelengths.begin(), tab.wavelengths.end(), wavelengths.begin());
-    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order};
+    return {*tab.lineDensity, wavelengths, *tab.deviation, *tab.order, *tab.source};
 }
 
 void TForm1::comcalcclick(QObject *)

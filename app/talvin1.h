@@ -198,7 +198,7 @@ private:
     void titleChart();
     // The ray page whose drawing asks, or the shown one; none from the chart.
     const RayPage *rayTabOf(QObject *Sender) const;
-    chart::SweepControls sweepControls() const;
+    chart::SweepControls sweepControls();
     // The picture of the control that asks, or of the shown page.
     pictures::PagePicture pictureOf(QObject *Sender) const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workingtext.h"
 
+#include "lightsourcenames.h"
 #include "raynames.h"
 
 #include "widgets/tapplication.h"
@@ -58,6 +59,7 @@ public:
     }
 
     const QString head = QCoreApplication::translate("Working", "%1, λ = %2 nm, N = %3 traits/mm, ordre %4 : ");
+    const QString lineHead = QCoreApplication::translate("Working", "%1, N = %2 traits/mm, ordre %3 : ");
     const QString reflected = QCoreApplication::translate("Working", "sin β = %1 × %2 × %3 × 10⁻⁶ − sin %4 = %5");
     const QString transmitted = QCoreApplication::translate("Working", "sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5");
     const QString angle = QCoreApplication::translate("Working", " ; β = %1°");
@@ -93,7 +95,8 @@ QString equationOf(const diagrams::RayWorking &working, const Notation &notation
     // transmitted one.
     return (reflection ? notation.reflected : notation.transmitted)
         .arg(reflection ? notation.whole(working.order) : notation.operand(working.order),
-             notation.operand(working.lambda), notation.operand(working.ntraits),
+             working.line ? notation.decimal(working.line->nanometres, 3) : notation.operand(working.lambda),
+             notation.operand(working.ntraits),
              notation.sineOf(working.incidenceDegrees), notation.decimal(working.sinbeta, 4));
 }
 
@@ -117,9 +120,12 @@ QStringList workingTexts(const std::vector<diagrams::RayWorking> &workings, bool
     const Notation notation;
     QStringList texts;
     for (const diagrams::RayWorking &working : workings) {
-        texts.append(notation.head.arg(rayWord(working.colour, trueColours), notation.whole(working.lambda),
-                                       notation.whole(working.ntraits), notation.whole(working.order))
-                     + equationOf(working, notation) + resultOf(working, notation));
+        // A line's wavelength is not whole: its name writes it as its label does.
+        const QString head = working.line
+            ? notation.lineHead.arg(lineName(*working.line), notation.whole(working.ntraits), notation.whole(working.order))
+            : notation.head.arg(rayWord(working.colour, trueColours), notation.whole(working.lambda),
+                                notation.whole(working.ntraits), notation.whole(working.order));
+        texts.append(head + equationOf(working, notation) + resultOf(working, notation));
     }
     return texts;
 }

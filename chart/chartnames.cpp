@@ -29,6 +29,15 @@ QString wavelengthName(float wavelength)
     return ChartNames::tr("%1 nm").arg(wholeNumber(wavelength));
 }
 
+QString lineCurveName(const optics::SpectralLine &line)
+{
+    const QString wavelength = QString::fromStdString(
+        optics::wavelengthText(line.nanometres, widgets::TApplication::instance().decimalSeparator().toStdString()));
+    if (*line.name == '\0')
+        return ChartNames::tr("%1 nm").arg(wavelength);
+    return ChartNames::tr("%1 nm (%2)").arg(wavelength, QString::fromUtf8(line.name));
+}
+
 QString quantityAxisTitle(optics::Quantity quantity)
 {
     return quantity == optics::Quantity::Deviation ? ChartNames::tr("Déviation (°)") : ChartNames::tr("Angle de diffraction (°)");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/lightsource.h"
 #include "optics/quantity.h"
 
 #include <QString>
@@ -12,6 +13,9 @@ QString wholeNumber(double whole);
 
 // A curve's name, its wavelength as swept: "450 nm".
 QString wavelengthName(float wavelength);
+
+// A lamp's or white light's curve's name: "546,07 nm (Hg)", "380 nm".
+QString lineCurveName(const optics::SpectralLine &line);
 
 // The vertical axis's title for the quantity chosen, with its unit.
 QString quantityAxisTitle(optics::Quantity quantity);

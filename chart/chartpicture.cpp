@@ -10,16 +10,16 @@
 
 namespace chart {
 
-pictures::PagePicture chartPicture(widgets::TChart &shown, const optics::PerRay<const widgets::TLineSeries *> &series,
+pictures::PagePicture chartPicture(widgets::TChart &shown, const std::vector<const widgets::TLineSeries *> &series,
                                   const QString &name, const QString &tableParameters)
 {
     const auto table = [&shown, series, tableParameters]() {
         const QStringList legend = shown.legendTexts();
-        optics::PerRay<QString> names;
-        optics::PerRay<const QList<QPointF> *> curves;
-        for (std::size_t ray = 0; ray < optics::rayCount; ++ray) {
-            names[ray] = legend.value(qsizetype(ray));
-            curves[ray] = &series[ray]->points();
+        std::vector<QString> names;
+        std::vector<const QList<QPointF> *> curves;
+        for (std::size_t curve = 0; curve < series.size(); ++curve) {
+            names.push_back(legend.value(qsizetype(curve)));
+            curves.push_back(&series[curve]->points());
         }
         return pointsTable(names, curves, widgets::TApplication::instance().decimalSeparator(), tableParameters)
             .toUtf8();

@@ -3,6 +3,7 @@
 
 #include "optics/calcstate.h"
 #include "optics/grating.h"
+#include "optics/lightsource.h"
 #include "optics/rays.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <exception>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace chart {
 
@@ -29,6 +31,18 @@ struct SweepInputs
     optics::Quantity quantity = optics::Quantity::Deviation;
     // The diffraction order m of every point.
     std::int32_t order = optics::firstOrder;
+    // A lamp or white light sweeps its own lines: the wavelength fields are
+    // then neither read nor parsed.
+    optics::LightSource source = optics::LightSource::Fields;
+};
+
+// A lamp's or white light's curve: its line, its points and the angles of
+// incidence without a solution.
+struct LineCurve
+{
+    optics::SpectralLine line;
+    QList<QPointF> points;
+    QList<int> unsolved;
 };
 
 // A computed sweep: for each wavelength, in the rays' order, the points of its
@@ -42,6 +56,9 @@ struct IncidenceSweep
     optics::PerRay<QList<int>> unsolved;
     // The wavelengths the curves are for, as parsed.
     optics::PerRay<float> wavelengths{};
+    // With a lamp or white light, its swept lines' curves, the fields'
+    // curves then left empty.
+    std::vector<LineCurve> lines;
     std::exception_ptr failure;
 };
 

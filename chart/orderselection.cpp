@@ -4,6 +4,7 @@
 #include "redraweach.h"
 
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tspinedit.h"
 
 namespace chart {
@@ -31,6 +32,12 @@ void selectAllOrders(const widgets::TCheckBox &chosen, widgets::TCheckBox &twin,
                      const std::vector<std::function<void()>> &redraws)
 {
     follow(twin.isChecked() == chosen.isChecked(), [&]() { twin.assignChecked(chosen.isChecked()); }, redraws);
+}
+
+void selectSource(const widgets::TComboBox &chosen, widgets::TComboBox &twin,
+                  const std::vector<std::function<void()>> &redraws)
+{
+    follow(twin.currentIndex() == chosen.currentIndex(), [&]() { twin.assignIndex(chosen.currentIndex()); }, redraws);
 }
 
 }

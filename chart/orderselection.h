@@ -6,6 +6,7 @@
 
 namespace widgets {
 class TCheckBox;
+class TComboBox;
 class TSpinEdit;
 }
 
@@ -23,5 +24,9 @@ void selectOrder(const widgets::TSpinEdit &chosen, widgets::TSpinEdit &twin,
 // The same for showing all orders at once.
 void selectAllOrders(const widgets::TCheckBox &chosen, widgets::TCheckBox &twin,
                      const std::vector<std::function<void()>> &redraws);
+
+// The same for the light source.
+void selectSource(const widgets::TComboBox &chosen, widgets::TComboBox &twin,
+                  const std::vector<std::function<void()>> &redraws);
 
 }

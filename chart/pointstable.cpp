@@ -36,7 +36,7 @@ QString cellAt(const QList<QPointF> &points, int incidence, const QString &decim
 
 }
 
-QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
+QString pointsTable(const std::vector<QString> &curveNames, const std::vector<const QList<QPointF> *> &curves,
                     const QString &decimalSeparator, const QString &parameters)
 {
     const QString fieldSeparator = decimalSeparator == QLatin1String(",") ? QStringLiteral(";") : QStringLiteral(",");

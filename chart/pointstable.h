@@ -5,7 +5,7 @@
 #include <QPointF>
 #include <QString>
 
-#include "optics/rays.h"
+#include <vector>
 
 namespace chart {
 
@@ -21,7 +21,7 @@ inline constexpr int tableDecimals = 4;
 // angle without a point leaves its cell empty. Parameters given come first,
 // on a comment line ("# λ = 450, 550, 700 nm · …") that names what the
 // points were swept for.
-QString pointsTable(const optics::PerRay<QString> &curveNames, const optics::PerRay<const QList<QPointF> *> &curves,
+QString pointsTable(const std::vector<QString> &curveNames, const std::vector<const QList<QPointF> *> &curves,
                     const QString &decimalSeparator, const QString &parameters = QString());
 
 // The value rounded to tableDecimals, its trailing zeros left out: "33,4612",

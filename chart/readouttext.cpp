@@ -23,7 +23,7 @@ class ChartReadout
 }
 
 QString readoutText(double incidence, const QStringList &curveNames,
-                    const optics::PerRay<const widgets::TLineSeries *> &series)
+                    const std::vector<const widgets::TLineSeries *> &series)
 {
     const std::string separator = widgets::TApplication::instance().decimalSeparator().toStdString();
     QStringList parts{ChartReadout::tr("α = %1°").arg(wholeNumber(incidence))};

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "optics/rays.h"
+#include <vector>
 
 namespace widgets {
 class TLineSeries;
@@ -17,6 +17,6 @@ namespace chart {
 // "α = 37° · 450 nm : 33,46° · 550 nm : 40,34° · 700 nm : 50,78°". A curve
 // without a point there says so.
 QString readoutText(double incidence, const QStringList &curveNames,
-                    const optics::PerRay<const widgets::TLineSeries *> &series);
+                    const std::vector<const widgets::TLineSeries *> &series);
 
 }

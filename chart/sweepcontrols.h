@@ -3,8 +3,11 @@
 
 #include "incidencesweep.h"
 
+#include <vector>
+
 namespace widgets {
 class TChart;
+class TComboBox;
 class TEdit;
 class TLineSeries;
 class TRadioButton;
@@ -21,6 +24,8 @@ struct SweepControls
     // Checked for the deviation, else the diffraction angle.
     const widgets::TRadioButton &deviation;
     const widgets::TSpinEdit &order;
+    // The light source, in the order of optics::sources.
+    const widgets::TComboBox &source;
 };
 
 // The chart and the series a sweep fills, in the rays' order.
@@ -28,6 +33,11 @@ struct SweepChart
 {
     widgets::TChart &chart;
     optics::PerRay<widgets::TLineSeries *> series;
+    // A lamp's or white light's curves, one for each line, added to the
+    // chart as a source first needs them; those past its lines stay empty.
+    std::vector<widgets::TLineSeries *> &lineSeries;
+    // The series the legend names, in its order: the fields' or the lines'.
+    std::vector<const widgets::TLineSeries *> &legendSeries;
 };
 
 SweepInputs readSweepInputs(const SweepControls &controls);
@@ -35,7 +45,8 @@ SweepInputs readSweepInputs(const SweepControls &controls);
 // Clears the series and adds the points in the order the program has always
 // done it, a null point at each angle without a solution, names each curve
 // in the legend by its wavelength and notes those angles on the chart; then raises the failure, if any. Without curves the
-// series and the note stay as they were.
+// series and the note stay as they were. A lamp's or white light's curves
+// go on series of their own, in their lines' colours, the fields' emptied.
 void showIncidenceSweep(const IncidenceSweep &sweep, const SweepChart &shown);
 
 }

@@ -4,6 +4,8 @@
 #include "chartnames.h"
 #include "incidencesweep.h"
 
+#include "widgets/tapplication.h"
+
 #include <QCoreApplication>
 
 namespace chart {
@@ -31,19 +33,36 @@ QString runNote(const QString &wavelength, int first, int last)
 
 }
 
+namespace {
+
+void addRunNotes(QStringList &notes, const QString &wavelength, const QList<int> &angles)
+{
+    for (qsizetype start = 0; start < angles.size();) {
+        qsizetype end = start;
+        while (end + 1 < angles.size() && angles[end + 1] == angles[end] + 1)
+            ++end;
+        notes << runNote(wavelength, angles[start], angles[end]);
+        start = end + 1;
+    }
+}
+
+}
+
 QStringList unsolvedNotes(const optics::PerRay<QList<int>> &unsolved, const optics::PerRay<float> &wavelengths)
 {
     QStringList notes;
-    for (std::size_t i = 0; i < unsolved.size(); ++i) {
-        const QList<int> &angles = unsolved[i];
-        for (qsizetype start = 0; start < angles.size();) {
-            qsizetype end = start;
-            while (end + 1 < angles.size() && angles[end + 1] == angles[end] + 1)
-                ++end;
-            notes << runNote(wholeNumber(wavelengths[i]), angles[start], angles[end]);
-            start = end + 1;
-        }
-    }
+    for (std::size_t i = 0; i < unsolved.size(); ++i)
+        addRunNotes(notes, wholeNumber(wavelengths[i]), unsolved[i]);
+    return notes;
+}
+
+QStringList unsolvedNotes(const std::vector<LineCurve> &lines)
+{
+    const std::string separator = widgets::TApplication::instance().decimalSeparator().toStdString();
+    QStringList notes;
+    for (const LineCurve &line : lines)
+        addRunNotes(notes, QString::fromStdString(optics::wavelengthText(line.line.nanometres, separator)),
+                    line.unsolved);
     return notes;
 }
 

@@ -7,6 +7,7 @@
 #include "optics/numerics.h"
 #include "optics/wavelengthstep.h"
 #include "optics/wholenumber.h"
+#include "linecolour.h"
 #include "raycolours.h"
 #include "raytable.h"
 
@@ -79,25 +80,78 @@ std::optional<ShownRay> otherOrder(const RayDiagramLayout &layout, const RayDiag
     return ShownRay{frame.meeting, end, colour, end + labelOffset, QString::number(order)};
 }
 
-void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const Frame &frame,
-                    const optics::CalcState &state, std::size_t colour, RayDiagram &diagram)
+// One ray a diagram traces: a wavelength field's, or a lamp's or white
+// light's line. What sets them apart is data; the step is the same.
+struct TracedRay
 {
-    const float lambda = state.lambdas[colour];
-    const QPoint offset(layout.labelLeftOffsets[colour], layout.labelTopOffset);
+    float lambda;
+    TColor colour;
+    QPoint labelOffset;
+    // The field's index in the ray table, for a field's ray.
+    std::optional<std::size_t> field;
+    std::optional<optics::SpectralLine> line;
+    // Whether its label, and its other orders' numbers, are shown.
+    bool labelled;
+    // Whether a wavelength without a solution is reported: white light's
+    // fan simply ends there.
+    bool reported;
+};
+
+std::vector<TracedRay> fieldRays(const RayDiagramLayout &layout, const optics::CalcState &state,
+                                 const RayDiagram &diagram)
+{
+    std::vector<TracedRay> rays;
+    for (std::size_t i = 0; i < optics::rayCount; ++i)
+        rays.push_back({state.lambdas[i], diagram.colours[i], QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
+                        i, std::nullopt, true, true});
+    return rays;
+}
+
+std::vector<TracedRay> lineRays(const RayDiagramLayout &layout, optics::LightSource source)
+{
+    const std::vector<optics::SpectralLine> lines = optics::tracedLines(source);
+    const bool lamp = source != optics::LightSource::WhiteLight;
+    std::vector<TracedRay> rays;
+    rays.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool edge = i == 0 || i + 1 == lines.size();
+        rays.push_back({static_cast<float>(lines[i].nanometres), lineColour(lines[i].nanometres),
+                        QPoint(0, layout.labelTopOffset), std::nullopt, lines[i], lamp || edge, lamp});
+    }
+    return rays;
+}
+
+QString captionOf(const TracedRay &ray, float quantity, const std::string &decimalSeparator)
+{
+    const QString angle = QString::fromStdString(optics::angleText(quantity, decimalSeparator));
+    if (!ray.line)
+        return angle;
+    if (!ray.labelled)
+        return {};
+    return QCoreApplication::translate("RayDiagram", "%1 nm : %2")
+        .arg(QString::fromStdString(optics::wavelengthText(ray.line->nanometres, decimalSeparator)), angle);
+}
+
+void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const Frame &frame,
+                    const optics::CalcState &state, const TracedRay &traced, RayDiagram &diagram)
+{
+    const TColor colour = lighter(traced.colour);
     for (std::int32_t order = -optics::highestOrder; order <= optics::highestOrder; ++order) {
         if (order == 0 || order == inputs.order)
             continue;
-        const TColor lighterColour = lighter(diagram.colours[colour]);
-        if (auto ray = otherOrder(layout, inputs, frame, state, lambda, order, lighterColour, offset))
-            diagram.otherOrders.push_back(*ray);
+        if (auto ray = otherOrder(layout, inputs, frame, state, traced.lambda, order, colour, traced.labelOffset)) {
+            if (!traced.labelled)
+                ray->caption.clear();
+            diagram.otherOrders.push_back(std::move(*ray));
+        }
     }
 }
 
 RayWorking workingOf(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, const optics::CalcState &state,
-                     std::size_t colour)
+                     const TracedRay &ray)
 {
-    return {layout.form, colour, state.lambdas[colour], state.ntraits, inputs.order, state.alpha,
-            state.sinbeta, std::nullopt, inputs.quantity, std::nullopt};
+    return {layout.form, ray.field.value_or(0), ray.lambda, state.ntraits, inputs.order, state.alpha,
+            state.sinbeta, std::nullopt, inputs.quantity, std::nullopt, ray.line};
 }
 
 void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optics::CalcState &state,
@@ -107,9 +161,14 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
     const long double gratingLine = static_cast<long double>(inputs.dimensions.height()) / layout.gratingDivisor;
     const long double length = layout.rayLength;
 
-    optics::storeGratingFields(state, inputs.lineDensity, optics::textsOf(inputs.wavelengths));
-    for (std::size_t i = 0; i < optics::rayCount; ++i)
-        diagram.colours[i] = rayColour(i, state.lambdas[i], inputs.trueColours);
+    const bool fields = inputs.source == optics::LightSource::Fields;
+    if (fields) {
+        optics::storeGratingFields(state, inputs.lineDensity, optics::textsOf(inputs.wavelengths));
+        for (std::size_t i = 0; i < optics::rayCount; ++i)
+            diagram.colours[i] = rayColour(i, state.lambdas[i], inputs.trueColours);
+    } else {
+        state.ntraits = optics::parseWholeNumber(inputs.lineDensity, optics::Field::LineDensity);
+    }
     state.alpha = optics::parseWholeNumber(inputs.incidence, optics::Field::Incidence);
 
     const long double incidence = optics::toRadians(state.alpha);
@@ -121,25 +180,27 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
     diagram.incident = ShownRay{start, frame.meeting, widgets::clBlack, start,
                                 QString::fromStdString(optics::incidentText(inputs.incidence))};
 
+    const std::vector<TracedRay> traced = fields ? fieldRays(layout, state, diagram) : lineRays(layout, inputs.source);
     // The zero order is the same for every wavelength.
-    if (inputs.allOrders && inputs.order != 0) {
-        if (auto zero = otherOrder(layout, inputs, frame, state, state.lambdas[0], 0, zeroOrderColour, QPoint()))
+    if (inputs.allOrders && inputs.order != 0 && !traced.empty()) {
+        if (auto zero = otherOrder(layout, inputs, frame, state, traced.front().lambda, 0, zeroOrderColour, QPoint()))
             diagram.otherOrders.push_back(*zero);
     }
     std::vector<optics::RayWithoutSolution> withoutSolution;
-    for (std::size_t i = 0; i < optics::rayCount; ++i) {
-        diagram.workings.push_back(workingOf(layout, inputs, state, i));
+    for (std::size_t i = 0; i < traced.size(); ++i) {
+        const TracedRay &ray = traced[i];
+        diagram.workings.push_back(workingOf(layout, inputs, state, ray));
         RayWorking &working = diagram.workings.back();
         std::optional<float> quantity;
         try {
-            quantity = optics::solveWavelength(state, layout.form, state.lambdas[i], state.sinalpha,
+            quantity = optics::solveWavelength(state, layout.form, ray.lambda, state.sinalpha,
                                                inputs.quantity, state.alpha, inputs.order);
         } catch (const optics::InvalidOperation &failure) {
-            for (optics::RayWithoutSolution ray : failure.rays()) {
+            for (optics::RayWithoutSolution unsolved : failure.rays()) {
                 // A ray in its wavelength's colour is named by its wavelength.
-                if (!inputs.trueColours)
-                    ray.colour = i;
-                withoutSolution.push_back(ray);
+                unsolved.colour = inputs.trueColours ? std::nullopt : ray.field;
+                if (ray.reported)
+                    withoutSolution.push_back(unsolved);
             }
         }
         // sinbeta is stored even where the step fails: the working shows it.
@@ -150,15 +211,20 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
             const QPoint end = rayEnd(layout, inputs, frame, state.beta);
             state.xdif = end.x();
             state.ydif = end.y();
-            // In the zero order every wavelength leaves along blue's ray.
-            if (inputs.order != 0 || i == 0)
-                diagram.diffracted[i] =
-                    ShownRay{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : diagram.colours[i],
-                             end + QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
-                             QString::fromStdString(optics::angleText(*quantity, inputs.decimalSeparator))};
+            // In the zero order every wavelength leaves along the first's ray.
+            if (inputs.order != 0 || i == 0) {
+                ShownRay shown{frame.meeting, end, inputs.order == 0 ? zeroOrderColour : ray.colour,
+                               end + ray.labelOffset, captionOf(ray, *quantity, inputs.decimalSeparator)};
+                if (ray.field)
+                    diagram.diffracted[*ray.field] = std::move(shown);
+                else {
+                    diagram.lines.push_back(std::move(shown));
+                    diagram.lineWorkings.push_back(i);
+                }
+            }
         }
         if (inputs.allOrders)
-            addOtherOrders(layout, inputs, frame, state, i, diagram);
+            addOtherOrders(layout, inputs, frame, state, ray, diagram);
     }
     if (!withoutSolution.empty())
         throw optics::InvalidOperation(std::move(withoutSolution));

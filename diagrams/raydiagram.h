@@ -3,6 +3,7 @@
 
 #include "optics/calcstate.h"
 #include "optics/grating.h"
+#include "optics/lightsource.h"
 #include "optics/rays.h"
 #include "rayworking.h"
 // The colour names only: the header needs no control.
@@ -60,6 +61,9 @@ struct RayDiagramInputs
     bool allOrders = false;
     // Each ray in its wavelength's colour and named by it, not by its row.
     bool trueColours = false;
+    // A lamp or white light traces its own lines: the wavelength fields are
+    // then neither read nor parsed.
+    optics::LightSource source = optics::LightSource::Fields;
 };
 
 // One ray as it is shown: drawn from one end to the other, its label moved
@@ -86,12 +90,20 @@ struct RayDiagram
     // the computation did not reach it, and in the zero order for green and
     // red, whose ray is blue's, drawn once in grey.
     optics::PerRay<std::optional<ShownRay>> diffracted;
+    // A lamp's or white light's rays, shortest wavelength first, in their
+    // own colours: those of the lines that have a solution (in the zero
+    // order the first, in grey). A lamp's line is labelled with its
+    // wavelength and angle; white light labels its two ends alone.
+    std::vector<ShownRay> lines;
+    // For each of lines, the index of its line's working.
+    std::vector<std::size_t> lineWorkings;
     std::exception_ptr failure;
     // "ordre 2" outside the first order, else empty.
     QString orderCaption;
     // With all orders: the zero order once, in grey, then for each
     // wavelength reached its other orders that leave the grating, lighter,
-    // each labelled with its order. None of them can fail.
+    // each labelled with its order (white light its two ends' alone). None
+    // of them can fail.
     std::vector<ShownRay> otherOrders;
     // Each wavelength's numbers as far as the computation went, those
     // that had no solution included.

@@ -6,11 +6,14 @@
 
 #include "widgets/tapplication.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
+
+#include <algorithm>
 
 namespace diagrams {
 
@@ -58,6 +61,7 @@ RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xce
         .xcentre = xcentre,
         .order = controls.order.value(),
         .allOrders = controls.allOrders.isChecked(),
+        .source = optics::sources[std::size_t(std::max(controls.source.currentIndex(), 0))],
     };
 }
 
@@ -67,12 +71,14 @@ void showRayDiagram(const RayDiagram &diagram, const RayDiagramControls &control
     canvas.setPenColor(widgets::clWhite);
     canvas.rectangle(diagram.cleared.left(), diagram.cleared.top(), diagram.cleared.right() + 1,
                      diagram.cleared.bottom() + 1);
-    for (const ShownRay &ray : diagram.otherOrders) {
-        canvas.setPenColor(ray.colour);
-        canvas.polyline(ray.from, ray.to);
+    for (const std::vector<ShownRay> *rays : {&diagram.otherOrders, &diagram.lines}) {
+        for (const ShownRay &ray : *rays) {
+            canvas.setPenColor(ray.colour);
+            canvas.polyline(ray.from, ray.to);
+        }
     }
     const ShownLabelPlaces places = placeShownLabels(diagram, controls);
-    controls.orders.show(diagram.orderCaption, places.caption, diagram.otherOrders, places.marks);
+    controls.orders.show(diagram.orderCaption, places.caption, markedRays(diagram), places.marks);
     showOrEmpty(canvas, controls.incidentLabel, diagram.incident, places.incident);
     for (std::size_t i = 0; i < diagram.diffracted.size(); ++i) {
         controls.rayLabels[i]->setFontColour(diagram.colours[i]);

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace widgets {
 class TCheckBox;
+class TComboBox;
 class TEdit;
 class TSpinEdit;
 class TImage;
@@ -37,6 +38,8 @@ struct RayDiagramControls
     OrderOverlay &orders;
     // Kept clear by a label that has to move.
     const QWidget &gratingBar;
+    // The light source, in the order of optics::sources.
+    const widgets::TComboBox &source;
 };
 
 RayDiagramInputs readInputs(const RayDiagramControls &controls, std::int32_t xcentre);

@@ -26,20 +26,37 @@ double distanceToRay(const ShownRay &ray, QPointF at)
     return distanceToSegment(at, ray.from, ray.to);
 }
 
-std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach)
+namespace {
+
+// The nearest of the rays the index gives, absent ones passed over.
+template<typename RayAt>
+std::optional<std::size_t> nearestOf(std::size_t count, RayAt rayAt, QPoint at, int reach)
 {
     std::optional<std::size_t> nearest;
     double best = reach;
-    for (std::size_t i = 0; i < rays.size(); ++i) {
-        if (!rays[i])
+    for (std::size_t i = 0; i < count; ++i) {
+        const ShownRay *ray = rayAt(i);
+        if (!ray)
             continue;
-        const double distance = distanceToSegment(at, rays[i]->from, rays[i]->to);
+        const double distance = distanceToRay(*ray, at);
         if (distance <= best) {
             best = distance;
             nearest = i;
         }
     }
     return nearest;
+}
+
+}
+
+std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach)
+{
+    return nearestOf(rays.size(), [&rays](std::size_t i) { return rays[i] ? &*rays[i] : nullptr; }, at, reach);
+}
+
+std::optional<std::size_t> rayNear(const std::vector<ShownRay> &rays, QPoint at, int reach)
+{
+    return nearestOf(rays.size(), [&rays](std::size_t i) { return &rays[i]; }, at, reach);
 }
 
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "optics/grating.h"
+#include "optics/lightsource.h"
 #include "optics/rays.h"
 
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace diagrams {
 
@@ -34,6 +36,9 @@ struct RayWorking
     optics::Quantity chosen;
     // What the ray's label shows: the chosen quantity's value.
     std::optional<float> quantity;
+    // A lamp's or white light's line, which the ray is then named by, its
+    // colour index left at 0.
+    std::optional<optics::SpectralLine> line = std::nullopt;
 };
 
 // How far `at` lies from the ray, between its ends, in pixels.
@@ -42,5 +47,8 @@ double distanceToRay(const ShownRay &ray, QPointF at);
 // The index of the ray, among the diffracted rays, that
 // passes within `reach` pixels of `at`, the nearest one if several do.
 std::optional<std::size_t> rayNear(const optics::PerRay<std::optional<ShownRay>> &rays, QPoint at, int reach);
+
+// The same among a lamp's or white light's rays.
+std::optional<std::size_t> rayNear(const std::vector<ShownRay> &rays, QPoint at, int reach);
 
 }

@@ -39,6 +39,18 @@ LabelRequest atFarEnd(const ShownRay &ray, QSize size)
 
 }
 
+std::vector<ShownRay> markedRays(const RayDiagram &diagram)
+{
+    std::vector<ShownRay> marked;
+    for (const std::vector<ShownRay> *rays : {&diagram.lines, &diagram.otherOrders}) {
+        for (const ShownRay &ray : *rays) {
+            if (!ray.caption.isEmpty())
+                marked.push_back(ray);
+        }
+    }
+    return marked;
+}
+
 ShownLabelPlaces placeShownLabels(const RayDiagram &diagram, const RayDiagramControls &controls)
 {
     std::vector<LabelRequest> requests;
@@ -51,7 +63,8 @@ ShownLabelPlaces placeShownLabels(const RayDiagram &diagram, const RayDiagramCon
         if (const std::optional<ShownRay> &ray = diagram.diffracted[i])
             requests.push_back(atFarEnd(*ray, controls.rayLabels[i]->designSizeFor(ray->caption)));
     }
-    for (const ShownRay &ray : diagram.otherOrders)
+    const std::vector<ShownRay> marked = markedRays(diagram);
+    for (const ShownRay &ray : marked)
         requests.push_back(atFarEnd(ray, controls.orders.markSizeFor(ray.caption)));
     // The caption has no ray: it rises from its corner.
     const QPoint captionAt = controls.orders.captionPlace();
@@ -68,8 +81,8 @@ ShownLabelPlaces placeShownLabels(const RayDiagram &diagram, const RayDiagramCon
         if (diagram.diffracted[i])
             shown.diffracted[i] = *next++;
     }
-    shown.marks.assign(next, next + std::ptrdiff_t(diagram.otherOrders.size()));
-    next += std::ptrdiff_t(diagram.otherOrders.size());
+    shown.marks.assign(next, next + std::ptrdiff_t(marked.size()));
+    next += std::ptrdiff_t(marked.size());
     shown.caption = *next;
     return shown;
 }

@@ -118,6 +118,10 @@
         <source>Animer α</source>
         <translation>Animate α</translation>
     </message>
+    <message>
+        <source>La lumière qui éclaire le réseau : les trois longueurs d&apos;onde saisies, la lumière blanche de 380 à 780 nm en éventail, ou les raies d&apos;une lampe, chacune dans sa couleur ; la même sur les deux schémas et le graphique ; flèches ↑ ↓ : source suivante, précédente</source>
+        <translation>The light on the grating: the three wavelengths typed, white light from 380 to 780 nm as a fan, or a lamp&apos;s lines, each in its colour; the same on both diagrams and the chart; arrows ↑ ↓: next, previous source</translation>
+    </message>
 </context>
 <context>
     <name>ChartDescription</name>
@@ -159,6 +163,10 @@
     <message>
         <source>Angle de diffraction (°)</source>
         <translation>Diffraction angle (°)</translation>
+    </message>
+    <message>
+        <source>%1 nm (%2)</source>
+        <translation>%1 nm (%2)</translation>
     </message>
 </context>
 <context>
@@ -382,6 +390,45 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>Impossible d&apos;enregistrer le fichier &apos;%1&apos; : son extension n&apos;est pas l&apos;une de %2</source>
         <translation>Cannot save the file &apos;%1&apos;: its extension is not one of %2</translation>
+    </message>
+</context>
+<context>
+    <name>LightSources</name>
+    <message>
+        <source>Trois longueurs d&apos;onde</source>
+        <translation>Three wavelengths</translation>
+    </message>
+    <message>
+        <source>Lumière blanche</source>
+        <translation>White light</translation>
+    </message>
+    <message>
+        <source>Lampe à mercure</source>
+        <translation>Mercury lamp</translation>
+    </message>
+    <message>
+        <source>Lampe à sodium</source>
+        <translation>Sodium lamp</translation>
+    </message>
+    <message>
+        <source>Lampe à hydrogène</source>
+        <translation>Hydrogen lamp</translation>
+    </message>
+    <message>
+        <source>Lampe à hélium</source>
+        <translation>Helium lamp</translation>
+    </message>
+    <message>
+        <source>Lampe au néon</source>
+        <translation>Neon lamp</translation>
+    </message>
+    <message>
+        <source>%1 nm</source>
+        <translation>%1 nm</translation>
+    </message>
+    <message>
+        <source>%1, %2 nm</source>
+        <translation>%1, %2 nm</translation>
     </message>
 </context>
 <context>
@@ -657,6 +704,10 @@ Do you want to replace it?</translation>
         <source>ordre %1</source>
         <translation>order %1</translation>
     </message>
+    <message>
+        <source>%1 nm : %2</source>
+        <translation>%1 nm: %2</translation>
+    </message>
 </context>
 <context>
     <name>RayNames</name>
@@ -916,6 +967,10 @@ Do you want to replace it?</translation>
         <source>Cette page n&apos;a pas d&apos;image.</source>
         <translation>This page has no picture.</translation>
     </message>
+    <message>
+        <source>Source de lumière</source>
+        <translation>Light source</translation>
+    </message>
 </context>
 <context>
     <name>UnsolvedNotes</name>
@@ -965,6 +1020,10 @@ Do you want to replace it?</translation>
     <message>
         <source>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</source>
         <translation>sin β = sin %4 − %1 × %2 × %3 × 10⁻⁶ = %5</translation>
+    </message>
+    <message>
+        <source>%1, N = %2 traits/mm, ordre %3 : </source>
+        <translation>%1, N = %2 lines/mm, order %3: </translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,11 @@ inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clLime = 0x00FF00;
 inline constexpr TColor clMoneyGreen = 0xC0DCC0;
 
+constexpr TColor fromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
+}
+
 inline QColor toQColor(TColor colour)
 {
     return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));

@@ -29,6 +29,7 @@ public:
     const QList<QPointF> &points() const { return m_points; }
     qsizetype count() const { return m_points.size(); }
     TColor seriesColor() const { return m_colour; }
+    // The curve redrawn in another colour, its points kept.
     void setColour(TColor colour);
     // The first segment's curve; the chart adds one for each further segment.
     QLineSeries *shown() const { return m_shown; }

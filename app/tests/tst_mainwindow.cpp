@@ -311,14 +311,14 @@ void TestMainWindow::tabOrder()
 {
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    const QStringList reflection = {"alphatxt", "lambb", "lambv", "lambr", "comcalc", "ntxt", "optdev"};
+    const QStringList reflection = {"alphatxt", "source", "lambb", "lambv", "lambr", "comcalc", "ntxt", "optdev"};
     m_form->alphatxt->setFocus();
     for (const QString &name : reflection) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     m_form->PageControl1->setActivePage(m_form->TabSheet3);
-    const QStringList transmission = {"alpha2txt", "lambb2", "lambv2", "lambr2", "n2txt", "optdev2", "comcalc2"};
+    const QStringList transmission = {"alpha2txt", "source2", "lambb2", "lambv2", "lambr2", "n2txt", "optdev2", "comcalc2"};
     m_form->alpha2txt->setFocus();
     for (const QString &name : transmission) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);

@@ -184,8 +184,9 @@ def run(display, opened):
     keys(display, "ctrl+z")
     check(text_of(field) == "0", "Ctrl+Z undoes the replacement: " + text_of(field))
 
-    # alpha, the wavelengths, Calc, the line density, the checked radio button
-    keys(display, *(["Tab"] * 7))
+    # alpha, the light source, the wavelengths, Calc, the line density, the
+    # checked radio button
+    keys(display, *(["Tab"] * 8))
     logo = find(application, pyatspi.ROLE_LINK, "Ouvrir la page web de l'auteur")
     check(logo is not None and logo.getState().contains(pyatspi.STATE_FOCUSED), "Tab reaches the logo after the radio buttons")
     keys(display, "Return")
