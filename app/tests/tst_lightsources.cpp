@@ -92,7 +92,7 @@ private:
 
 void TestLightSources::init()
 {
-    m_form = buildForm();
+    m_form = buildFormWithChart();
 }
 
 void TestLightSources::cleanup()
@@ -303,7 +303,7 @@ void TestLightSources::heardWorkedOutAndPictured()
 void TestLightSources::chartDrawsACurveForEachLine()
 {
     ReportSpy reports;
-    const ChartTab &tab = m_form->chartTab();
+    const ChartPage &tab = m_form->chartTab();
     choose(optics::LightSource::Fields, QStringLiteral("600"));
     m_form->graphique();
     const QStringList fieldsLegend = m_form->Chart1->legendTexts();
