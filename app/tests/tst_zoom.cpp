@@ -188,7 +188,7 @@ void TestZoom::controlWheelZooms()
 {
     showPage(m_form->TabSheet2);
     const QPointF at(50, 50);
-    QWheelEvent turned(at, m_form->Chart1->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+    QWheelEvent turned(at, m_form->PageControl1->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_form->Chart1->viewport(), &turned);
     QCOMPARE(m_form->Zoom->percent(), 110);
@@ -242,7 +242,7 @@ void TestZoom::zoomKeysInFullScreenZoomTheFit()
     zoom.actualSize();
     QCOMPARE(zoom.factor(), fit);
     const QPointF at(50, 50);
-    QWheelEvent turned(at, m_form->Chart1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+    QWheelEvent turned(at, m_form->PageControl1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(m_form->PageControl1, &turned);
     QCOMPARE(zoom.factor(), fit * 0.9);

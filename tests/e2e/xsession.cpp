@@ -71,11 +71,14 @@ bool XSession::start(int timeoutMs)
     m_server->setStandardErrorFile(log);
     // With -displayfd the server picks a free display itself and writes its
     // number on the given descriptor, here its standard output, once it
-    // accepts clients.
+    // accepts clients. Without -noreset it would reset each time its last
+    // client leaves (the pointer's move below, a probe), refusing a client
+    // that connects meanwhile, such as the window manager.
     const QString screen = QStringLiteral("%1x%2x24").arg(m_screenSize.width()).arg(m_screenSize.height());
     m_server->start(m_tools.xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen,
-                                   QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nocursor")});
+                                   QStringLiteral("-dpi"), QStringLiteral("96"), QStringLiteral("-nocursor"),
+                                   QStringLiteral("-noreset")});
     if (!m_server->waitForStarted(timeoutMs))
         return fail(QStringLiteral("%1 did not start: %2").arg(m_tools.xvfb, m_server->errorString()));
 

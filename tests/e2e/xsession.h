@@ -98,9 +98,7 @@ public:
     // window, as window managers do once they manage the screen.
     bool startWindowManager(const QString &program, const QString &xprop, int timeoutMs);
     // Changes the screen's size with xrandr, as a projector plugged in does.
-    // Xvfb's screen can shrink and grow back, never beyond its size at start;
-    // the server must have a client, as it is reset when its last one leaves
-    // and forgets the sizes it was given.
+    // Xvfb's screen can shrink and grow back, never beyond its size at start.
     bool setScreenSize(const QString &xrandr, QSize size);
     // Waits for the programs started from that path to end.
     bool waitForEnd(const QString &program, int timeoutMs);
