@@ -298,6 +298,10 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>le fichier doit finir par .png, .svg, .pdf ou .csv, non &quot;%1&quot;</source>
         <translation>the file must end in .png, .svg, .pdf or .csv, not &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Ouvre avec cette source de lumière.</source>
+        <translation>Opens with this light source.</translation>
+    </message>
 </context>
 <context>
     <name>DiagramDescription</name>
