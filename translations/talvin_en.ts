@@ -614,6 +614,18 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>tous les ordres</source>
         <translation>all orders</translation>
     </message>
+    <message>
+        <source>%1 (%2 à %3 nm)</source>
+        <translation>%1 (%2 to %3 nm)</translation>
+    </message>
+    <message>
+        <source>%1 (raies de %2 et %3 nm)</source>
+        <translation>%1 (lines at %2 and %3 nm)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 raies de %3 à %4 nm)</source>
+        <translation>%1 (%2 lines from %3 to %4 nm)</translation>
+    </message>
 </context>
 <context>
     <name>Pictures</name>
