@@ -1076,6 +1076,10 @@ Do you want to replace it?</translation>
         <source>fiche-talvin</source>
         <translation>talvin-worksheet</translation>
     </message>
+    <message>
+        <source>Lumière blanche de %1 à %2 nm, un rayon tous les %3 nm : %4 rayons diffractés sur %5 dans cet ordre.</source>
+        <translation>White light from %1 to %2 nm, one ray every %3 nm: %4 diffracted rays of %5 in this order.</translation>
+    </message>
 </context>
 <context>
     <name>WriteReason</name>
