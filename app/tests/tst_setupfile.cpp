@@ -179,6 +179,7 @@ private Q_SLOTS:
     void savedFileReadsBack();
     void recentSetupsMenu();
     void defaultsGoBackToTheStart();
+    void viewColoursStayUnlessNamed();
     void menuEntriesAreNamedAndKeyed();
 
 private:
@@ -314,6 +315,9 @@ void TestSetupFile::badFileIsRefusedAndChangesNothing_data()
                                              << "ligne 4 : allOrders : l'une des valeurs false, true";
     QTest::newRow("a version from the future")
         << QByteArray("[Talvin]\nversion=2\norder=2\n") << "ligne 2 : version 2, plus récente";
+    QTest::newRow("a lamp, then colours that are no truth")
+        << header + "source=mercury\ntrueColours=maybe\n"
+        << "ligne 4 : trueColours : l'une des valeurs false, true";
     QTest::newRow("a key twice") << header + "order=2\norder=-10\n"
                                  << "ligne 4 : la clé « order » est déjà";
     QTest::newRow("a value out of range") << header + "reflection.alpha=60\norder=-10\n"
@@ -469,6 +473,8 @@ void TestSetupFile::defaultsGoBackToTheStart()
         TApplication::instance().runReported([&form, &changed]() { form->openSetup(changed); });
         QCOMPARE(spy.messages().size(), 1);
     }
+    // A lamp traces nothing of the field that does not parse.
+    form->transmissionTab().source->setCurrentIndex(6);
     ReportSpy spy;
     form->PageControl1->setActivePage(form->TabSheet3);
     fresh->PageControl1->setActivePage(fresh->TabSheet3);
@@ -476,6 +482,31 @@ void TestSetupFile::defaultsGoBackToTheStart()
     QVERIFY2(spy.texts().isEmpty(), qPrintable(spy.texts().join(u'|')));
     QVERIFY(form->setup() == fresh->setup());
     QVERIFY(shownOf(*form) == shownOf(*fresh));
+}
+
+// The colours are the view's: a file without the key and the defaults leave
+// them as the user set them; a file that names them sets them.
+void TestSetupFile::viewColoursStayUnlessNamed()
+{
+    const auto form = buildFormWithChart();
+    form->show();
+    QAction *colours = action(*form, "trueColoursAction");
+    colours->trigger();
+    QVERIFY(form->trueColours);
+    const QString file = path(QStringLiteral("old.talvin"));
+    writeFile(file, "[Talvin]\nversion=1\nsource=sodium\n");
+    openThroughDialog(*form, file);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form->setup().source, optics::LightSource::Sodium);
+    QVERIFY(form->trueColours && colours->isChecked());
+    action(*form, "defaultsAction")->trigger();
+    QCOMPARE(form->setup().source, optics::LightSource::Fields);
+    QVERIFY(form->trueColours && colours->isChecked());
+    writeFile(file, "[Talvin]\nversion=1\ntrueColours=false\n");
+    openThroughDialog(*form, file);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!form->trueColours && !colours->isChecked());
+    QVERIFY(!rememberedTrueColours());
 }
 
 // What a screen reader hears of the File menu: the set-up entries by their
