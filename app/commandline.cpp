@@ -60,6 +60,9 @@ struct TalvinOptions
         QStringLiteral("quantity"),
         QCoreApplication::translate("CommandLine", "Ouvre en montrant la déviation ou l'angle de dispersion."),
         QStringLiteral("deviation|angle")};
+    const QCommandLineOption source{
+        QStringLiteral("source"), QCoreApplication::translate("CommandLine", "Ouvre avec cette source de lumière."),
+        QStringLiteral("fields|white|mercury|sodium|hydrogen|helium|neon")};
     const QCommandLineOption page{QStringLiteral("page"),
                                   QCoreApplication::translate("CommandLine", "Ouvre sur cette page."),
                                   QStringLiteral("reflection|transmission|chart")};
@@ -80,7 +83,7 @@ struct TalvinOptions
             "Les options de Qt, comme -style, -platform et -reverse, sont acceptées aussi."));
         parser.addOption(help);
         parser.addOption(version);
-        for (const QCommandLineOption *option : {&alpha, &density, &wavelengths, &order, &quantity, &page, &exportTo})
+        for (const QCommandLineOption *option : {&alpha, &density, &wavelengths, &order, &quantity, &source, &page, &exportTo})
             parser.addOption(*option);
         parser.addPositionalArgument(
             QStringLiteral("configuration"),
@@ -303,7 +306,7 @@ std::optional<QString> readStart(const TalvinOptions &options, StartSetup &start
                 return fault;
         }
     }
-    for (const QCommandLineOption *option : {&options.order, &options.quantity, &options.page}) {
+    for (const QCommandLineOption *option : {&options.order, &options.quantity, &options.source, &options.page}) {
         if (!parser.isSet(*option))
             continue;
         const QString key = option->names().constFirst();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picturecaption.h"
 
+#include "lightsourcenames.h"
+
 #include "optics/errors.h"
 #include "optics/wholenumber.h"
 #include "pictures/captionstrip.h"
@@ -61,7 +63,7 @@ QStringList gratingItems(const CaptionParameters &parameters)
                                  : translated(QT_TRANSLATE_NOOP("PictureCaption", "Angle de diffraction"));
     return {translated(QT_TRANSLATE_NOOP("PictureCaption", "%1 traits/mm")).arg(valueOf(parameters.lineDensity)),
             translated(QT_TRANSLATE_NOOP("PictureCaption", "ordre %1")).arg(parameters.order),
-            captionWavelengths(parameters.wavelengths), quantity};
+            captionWavelengths(parameters), quantity};
 }
 
 QString joined(const QStringList &items)
@@ -71,12 +73,28 @@ QString joined(const QStringList &items)
 
 }
 
-QString captionWavelengths(const optics::PerRay<QString> &wavelengths)
+QString captionWavelengths(const CaptionParameters &parameters)
 {
-    QStringList values;
-    for (const QString &wavelength : wavelengths)
-        values << valueOf(wavelength);
-    return translated(QT_TRANSLATE_NOOP("PictureCaption", "λ = %1 nm")).arg(values.join(QStringLiteral(", ")));
+    const std::vector<optics::SpectralLine> lines = optics::tracedLines(parameters.source);
+    if (lines.empty()) {
+        QStringList values;
+        for (const QString &wavelength : parameters.wavelengths)
+            values << valueOf(wavelength);
+        return translated(QT_TRANSLATE_NOOP("PictureCaption", "λ = %1 nm")).arg(values.join(QStringLiteral(", ")));
+    }
+    const auto nanometres = [&parameters](const optics::SpectralLine &line) {
+        return QString::fromStdString(
+            optics::wavelengthText(line.nanometres, parameters.decimalSeparator.toStdString()));
+    };
+    const QString first = nanometres(lines.front());
+    const QString last = nanometres(lines.back());
+    const QString name = lightSourceName(parameters.source);
+    if (parameters.source == optics::LightSource::WhiteLight)
+        return translated(QT_TRANSLATE_NOOP("PictureCaption", "%1 (%2 à %3 nm)")).arg(name, first, last);
+    if (lines.size() == 2)
+        return translated(QT_TRANSLATE_NOOP("PictureCaption", "%1 (raies de %2 et %3 nm)")).arg(name, first, last);
+    return translated(QT_TRANSLATE_NOOP("PictureCaption", "%1 (%2 raies de %3 à %4 nm)"))
+        .arg(name, QString::number(lines.size()), first, last);
 }
 
 QString pictureCaption(const CaptionParameters &parameters)

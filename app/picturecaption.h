@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/lightsource.h"
 #include "optics/quantity.h"
 #include "optics/rays.h"
 
@@ -21,10 +22,16 @@ struct CaptionParameters
     int order = 1;
     bool allOrders = false;
     optics::Quantity quantity = optics::Quantity::Deviation;
+    // A lamp or white light stands for the wavelength fields, which then
+    // show nothing.
+    optics::LightSource source = optics::LightSource::Fields;
+    // The user's, for a lamp's wavelengths.
+    QString decimalSeparator = QStringLiteral(".");
 };
 
-// The light the picture shows: "λ = 450, 550, 700 nm".
-QString captionWavelengths(const optics::PerRay<QString> &wavelengths);
+// The light the picture shows: "λ = 450, 550, 700 nm", "Lampe à mercure
+// (6 raies de 404,66 à 579,07 nm)", "Lumière blanche (380 à 780 nm)".
+QString captionWavelengths(const CaptionParameters &parameters);
 
 // The caption line under a picture, in the user's language:
 // "Réflexion · α = 30° · 1200 traits/mm · ordre 1 · λ = 450, 550, 700 nm ·

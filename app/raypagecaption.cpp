@@ -4,10 +4,14 @@
 #include "raypage.h"
 
 #include "diagrams/raydiagram.h"
+#include "widgets/tapplication.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiobutton.h"
 #include "widgets/tspinedit.h"
+
+#include <algorithm>
 
 CaptionParameters captionParametersOf(const RayPage &tab, CaptionParameters::Page page)
 {
@@ -20,6 +24,8 @@ CaptionParameters captionParametersOf(const RayPage &tab, CaptionParameters::Pag
     parameters.order = tab.order->value();
     parameters.allOrders = tab.allOrders->isChecked();
     parameters.quantity = tab.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
+    parameters.source = optics::sources[std::size_t(std::max(tab.source->currentIndex(), 0))];
+    parameters.decimalSeparator = widgets::TApplication::instance().decimalSeparator();
     return parameters;
 }
 

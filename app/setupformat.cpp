@@ -169,7 +169,10 @@ KeyRow textRow(const QString &name, std::function<QString &(Setup &)> field)
 
 std::vector<KeyRow> keyTable()
 {
+    using optics::LightSource;
     using optics::Quantity;
+    const std::vector<std::pair<QString, bool>> truths{{QStringLiteral("false"), false},
+                                                        {QStringLiteral("true"), true}};
     std::vector<KeyRow> rows{
         choiceRow<SetupPage>("page", &Setup::page,
                              {{QStringLiteral("reflection"), SetupPage::Reflection},
@@ -186,8 +189,16 @@ std::vector<KeyRow> keyTable()
              setup.order = *order;
              return std::nullopt;
          }},
-        choiceRow<bool>("allOrders", &Setup::allOrders,
-                        {{QStringLiteral("false"), false}, {QStringLiteral("true"), true}}),
+        choiceRow<bool>("allOrders", &Setup::allOrders, truths),
+        choiceRow<LightSource>("source", &Setup::source,
+                               {{QStringLiteral("fields"), LightSource::Fields},
+                                {QStringLiteral("white"), LightSource::WhiteLight},
+                                {QStringLiteral("mercury"), LightSource::Mercury},
+                                {QStringLiteral("sodium"), LightSource::Sodium},
+                                {QStringLiteral("hydrogen"), LightSource::Hydrogen},
+                                {QStringLiteral("helium"), LightSource::Helium},
+                                {QStringLiteral("neon"), LightSource::Neon}}),
+        choiceRow<bool>("trueColours", &Setup::trueColours, truths),
     };
     for (std::size_t tab = 0; tab < tabNames.size(); ++tab) {
         rows.push_back(

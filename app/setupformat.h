@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "optics/lightsource.h"
 #include "optics/quantity.h"
 #include "optics/rays.h"
 
@@ -33,6 +34,10 @@ struct Setup
     optics::Quantity quantity = optics::Quantity::Deviation;
     std::int32_t order = 1;
     bool allOrders = false;
+    // Both tabs' light, chosen on either.
+    optics::LightSource source = optics::LightSource::Fields;
+    // The view's option: every ray in its wavelength's colour.
+    bool trueColours = false;
     SetupPage page = SetupPage::Reflection;
 
     bool operator==(const Setup &) const = default;
@@ -47,6 +52,9 @@ struct Setup
 //     quantity=deviation         deviation or angle
 //     order=1                    a whole number from -9 to 9
 //     allOrders=false            true or false
+//     source=fields              fields, white, mercury, sodium, hydrogen,
+//                                helium or neon
+//     trueColours=false          true or false
 //     reflection.alpha=30        the fields, as typed; likewise
 //     reflection.wavelength1=450 transmission.alpha and so on, one
 //     reflection.density=1200    wavelength a ray, in the rays' order

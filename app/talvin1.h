@@ -185,6 +185,8 @@ private:
     void buildSetupMenu(QMenu *file);
     void fillRecentSetups(QMenu *recent);
     void openSetupFile(const QString &fileName);
+    // What a set-up file or the defaults open over.
+    Setup openingBase() const;
     void buildAnimation(QMenu *view);
     void chooseAnimationSpeed();
     QAction *addMenuEntry(QMenu *menu, const char *name, const char *text, QList<QKeySequence> keys,

@@ -6,11 +6,16 @@
 
 #include "chart/redraweach.h"
 
+#include <QAction>
+
 // Both diagrams and the chart take the colours at once, as a new order
 // would redraw them.
 void TForm1::ontruecolours(bool shown)
 {
     trueColours = shown;
+    // Set by a set-up too, not only by the menu's own entry.
+    if (auto *entry = findChild<QAction *>(QStringLiteral("trueColoursAction")))
+        entry->setChecked(shown);
     rememberTrueColours(shown);
     chart::redrawEach({[this]() { m_rayPages[0]->draw(); }, [this]() { m_rayPages[1]->draw(); },
                        [this]() { graphique(); }});

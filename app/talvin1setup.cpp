@@ -15,6 +15,7 @@
 #include "widgets/tapplication.h"
 #include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/tpagecontrol.h"
 #include "widgets/tradiobutton.h"
@@ -27,6 +28,8 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +51,11 @@ QString setupFolder()
     if (!recent.isEmpty() && QFileInfo(recent.constFirst()).absoluteDir().exists())
         return QFileInfo(recent.constFirst()).absolutePath();
     return QDir::homePath();
+}
+
+int sourceIndex(optics::LightSource source)
+{
+    return int(std::find(std::begin(optics::sources), std::end(optics::sources), source) - std::begin(optics::sources));
 }
 
 QString withSetupExtension(const QString &typed)
@@ -110,6 +118,8 @@ Setup TForm1::setup() const
         reflection.deviation->isChecked() ? optics::Quantity::Deviation : optics::Quantity::DiffractionAngle;
     read.order = reflection.order->value();
     read.allOrders = reflection.allOrders->isChecked();
+    read.source = optics::sources[std::size_t(reflection.source->currentIndex())];
+    read.trueColours = trueColours;
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
         if (m_pages[i].sheet == PageControl1->activePage())
             read.page = SetupPage(i);
@@ -144,6 +154,11 @@ void TForm1::openSetup(const Setup &setup)
         },
         [&reflection, &setup]() { reflection.order->assignValue(setup.order); },
         [&reflection, &setup]() { reflection.allOrders->assignChecked(setup.allOrders); },
+        [&reflection, &setup]() { reflection.source->assignIndex(sourceIndex(setup.source)); },
+        [this, &setup]() {
+            if (trueColours != setup.trueColours)
+                ontruecolours(setup.trueColours);
+        },
     };
     std::vector<std::function<void()>> calcs;
     for (std::size_t i = 0; i < m_rayPages.size(); ++i) {
@@ -171,7 +186,7 @@ void TForm1::exportPage(const QString &fileName) const
 // nothing of the window.
 void TForm1::openSetupFile(const QString &fileName)
 {
-    const Setup opened = readSetupFile(fileName, m_startingValues);
+    const Setup opened = readSetupFile(fileName, openingBase());
     rememberRecentSetup(fileName);
     openSetup(opened);
 }
@@ -209,10 +224,19 @@ void TForm1::onsavesetup(QObject *)
         rememberRecentSetup(*written);
 }
 
+// The view's option is the user's, not a lesson's: a set-up that does not
+// name it keeps it.
+Setup TForm1::openingBase() const
+{
+    Setup base = m_startingValues;
+    base.trueColours = trueColours;
+    return base;
+}
+
 // The values the window starts with, on the page shown.
 void TForm1::ondefaults(QObject *)
 {
-    Setup defaults = m_startingValues;
+    Setup defaults = openingBase();
     defaults.page = setup().page;
     openSetup(defaults);
 }

@@ -16,7 +16,9 @@ QString parametersLine(const RayPage &tab);
 
 // The page's rays as the worksheet's table lists them: the page's name, then
 // for each ray its name, what its label shows ("—" with no ray) and the
-// working behind it; a page that drew no ray says why instead.
+// working behind it; a page that drew no ray says why instead. A lamp's
+// rays are its lines; white light's, the fan's two edges and a note of how
+// many of its wavelengths leave.
 std::vector<pictures::Worksheet::Row> rayRows(const RayPage &tab);
 
 // The worksheet of both ray pages and the chart, with their pictures as the

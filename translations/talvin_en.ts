@@ -298,6 +298,10 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
         <source>le fichier doit finir par .png, .svg, .pdf ou .csv, non &quot;%1&quot;</source>
         <translation>the file must end in .png, .svg, .pdf or .csv, not &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>Ouvre avec cette source de lumière.</source>
+        <translation>Opens with this light source.</translation>
+    </message>
 </context>
 <context>
     <name>DiagramDescription</name>
@@ -609,6 +613,18 @@ Qt&apos;s own options, such as -style, -platform and -reverse, are accepted as w
     <message>
         <source>tous les ordres</source>
         <translation>all orders</translation>
+    </message>
+    <message>
+        <source>%1 (%2 à %3 nm)</source>
+        <translation>%1 (%2 to %3 nm)</translation>
+    </message>
+    <message>
+        <source>%1 (raies de %2 et %3 nm)</source>
+        <translation>%1 (lines at %2 and %3 nm)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 raies de %3 à %4 nm)</source>
+        <translation>%1 (%2 lines from %3 to %4 nm)</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1075,10 @@ Do you want to replace it?</translation>
     <message>
         <source>fiche-talvin</source>
         <translation>talvin-worksheet</translation>
+    </message>
+    <message>
+        <source>Lumière blanche de %1 à %2 nm, un rayon tous les %3 nm : %4 rayons diffractés sur %5 dans cet ordre.</source>
+        <translation>White light from %1 to %2 nm, one ray every %3 nm: %4 diffracted rays of %5 in this order.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,7 @@ foreach(case
         "--wavelengths;450,,700;Option --wavelengths: a whole number from 1 to 1000000 is expected, not “”."
         "--order;-10;Option --order: a whole number from -9 to 9 is expected, not “-10”."
         "--quantity;Angle;Option --quantity: one of the values deviation, angle is expected, not “Angle”."
+        "--source;lamp;Option --source: one of the values fields, white, mercury, sodium, hydrogen, helium, neon is expected, not “lamp”."
         "--page;graph;Option --page: one of the values reflection, chart, transmission is expected, not “graph”."
         "--export;notes.txt;Option --export: the file must end in .png, .svg, .pdf or .csv, not 'notes.txt'.")
     list(GET case 0 option)

@@ -163,6 +163,8 @@ void TestExportCommand::writesThePageWithoutADisplay_data()
     QTest::newRow("PNG") << "out.png" << QStringList{} << QByteArray("\x89PNG");
     QTest::newRow("PDF") << "out.pdf" << QStringList{} << QByteArray("%PDF");
     QTest::newRow("the chart's points") << "points.csv" << QStringList{} << QByteArray();
+    QTest::newRow("the chart's points, a lamp's light over the file")
+        << "mercury.csv" << QStringList{QStringLiteral("--source"), QStringLiteral("mercury")} << QByteArray();
 }
 
 void TestExportCommand::writesThePageWithoutADisplay()
@@ -177,9 +179,10 @@ void TestExportCommand::writesThePageWithoutADisplay()
     const QByteArray bytes = bytesOf(written);
     QVERIFY(bytes.startsWith(starts));
 
+    // An option sets what the file's key of its name would.
     Setup shown = lesson();
-    if (!options.isEmpty())
-        shown.page = SetupPage::Reflection;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+        QCOMPARE(setSetupKey(shown, options[i].mid(2), options[i + 1]), std::nullopt);
     const auto form = buildFormWithChart();
     form->openSetup(shown);
     if (name.endsWith(QLatin1String(".csv"))) {

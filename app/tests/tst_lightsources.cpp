@@ -12,6 +12,7 @@
 #include "tests/support/tooltipover.h"
 
 #include "app/rayworkingview.h"
+#include "app/windowzoom.h"
 #include "chart/chartpicture.h"
 #include "diagrams/diagrampicture.h"
 #include "diagrams/orderoverlay.h"
@@ -21,12 +22,14 @@
 #include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/tlineseries.h"
+#include "widgets/tpagecontrol.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
 #include "widgets/tshape.h"
 #include "widgets/tspinedit.h"
 #include "widgets/zoom.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 
 #include <cmath>
@@ -83,6 +86,8 @@ private Q_SLOTS:
     void backToTheFieldsAsBefore();
     void heardWorkedOutAndPictured();
     void chartDrawsACurveForEachLine();
+    void listShowsEveryNameWhole_data();
+    void listShowsEveryNameWhole();
 
 private:
     void choose(optics::LightSource source, const QString &lines);
@@ -341,6 +346,42 @@ void TestLightSources::chartDrawsACurveForEachLine()
     for (const TLineSeries *line : tab.lineSeries)
         QVERIFY(line->points().isEmpty());
     QVERIFY(reports.texts().isEmpty());
+}
+
+void TestLightSources::listShowsEveryNameWhole_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::newRow("100 %") << 100;
+    QTest::newRow("200 %") << 200;
+}
+
+// The closed box is narrower than its longest names; its open list shows
+// each whole, and the box stays where and as large as it was.
+void TestLightSources::listShowsEveryNameWhole()
+{
+    QFETCH(int, percent);
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    m_form->Zoom->setPercent(percent);
+    QCoreApplication::processEvents();
+    for (const RayPage *tab : {&m_form->reflectionTab(), &m_form->transmissionTab()}) {
+        m_form->PageControl1->setActivePage(tab->page);
+        widgets::TComboBox *box = tab->source;
+        const QRect closed = box->geometry();
+        box->showPopup();
+        QAbstractItemView *list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        const QFontMetrics metrics(list->font());
+        for (int i = 0; i < box->count(); ++i) {
+            const QRect item = list->visualRect(list->model()->index(i, 0));
+            const int text = metrics.horizontalAdvance(box->itemText(i));
+            const int shown = std::min(item.right(), list->viewport()->width()) - item.left();
+            QVERIFY2(shown >= text + 8,
+                     qPrintable(QStringLiteral("%1: %2 px of text in %3 px").arg(box->itemText(i)).arg(text).arg(shown)));
+        }
+        box->hidePopup();
+        QCOMPARE(box->geometry(), closed);
+    }
 }
 
 TALVIN_GUI_TEST_MAIN(TestLightSources)

@@ -84,6 +84,31 @@ void TestPictureCaption::captions_data()
     QTest::newRow("spaces after or inside a number") << unread
         << "Réflexion · α = ?° · ? traits/mm · ordre 1 · λ = 450, ?, ? nm · Déviation"
         << "λ = 450, ?, ? nm · ? traits/mm · ordre 1 · Déviation";
+
+    // A lamp or white light stands for the fields, whatever they hold.
+    CaptionParameters mercury = atStart(Page::Reflection);
+    mercury.source = optics::LightSource::Mercury;
+    mercury.decimalSeparator = QStringLiteral(",");
+    mercury.wavelengths = {QStringLiteral("abc"), QString(), QStringLiteral("700")};
+    QTest::newRow("a mercury lamp, its lines with the user's separator")
+        << mercury << "Réflexion · α = 30° · 1200 traits/mm · ordre 1 · Lampe à mercure (6 raies de 404,66 à "
+                      "579,07 nm) · Déviation"
+        << "Lampe à mercure (6 raies de 404,66 à 579,07 nm) · 1200 traits/mm · ordre 1 · Déviation";
+    CaptionParameters sodium = atStart(Page::Chart);
+    sodium.source = optics::LightSource::Sodium;
+    sodium.decimalSeparator = QStringLiteral(".");
+    QTest::newRow("the sodium doublet on the chart, a point for separator")
+        << sodium
+        << "Graphique · α de 0 à 90°, repère à 30° · 1200 traits/mm · ordre 1 · Lampe à sodium (raies de 589 et "
+           "589.59 nm) · Déviation"
+        << "Lampe à sodium (raies de 589 et 589.59 nm) · 1200 traits/mm · ordre 1 · Déviation";
+    CaptionParameters white = lesson;
+    white.source = optics::LightSource::WhiteLight;
+    QTest::newRow("white light, all orders")
+        << white
+        << "Transmission · α = 45° · 600 traits/mm · ordre -2 · tous les ordres · Lumière blanche (380 à 780 nm) · "
+           "Angle de diffraction"
+        << "Lumière blanche (380 à 780 nm) · 600 traits/mm · ordre -2 · Angle de diffraction";
 }
 
 void TestPictureCaption::captions()

@@ -17,7 +17,9 @@
 #include "tests/support/pixels.h"
 #include "tests/support/svgcontents.h"
 
+#include "widgets/tapplication.h"
 #include "widgets/tchart.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tshape.h"
@@ -265,10 +267,24 @@ void TestPictureCaptions::printedPictureCarriesTheCaption()
 // what it has always been.
 void TestPictureCaptions::pointsNameTheirParameters()
 {
-    const QByteArray table = fileBytes(saved(QStringLiteral("chart"), QStringLiteral("csv")));
+    const QString file = saved(QStringLiteral("chart"), QStringLiteral("csv"));
+    const QByteArray table = fileBytes(file);
     const QByteArray parameters = inEnglish() ? "# λ = 450, 550, 700 nm · 1200 lines/mm · order 1 · Deviation\n"
                                               : "# λ = 450, 550, 700 nm · 1200 traits/mm · ordre 1 · Déviation\n";
     QCOMPARE(table, parameters + barePicture(QStringLiteral("chart")).table());
+
+    // The lamp chosen on either tab is the chart's light, its lines written
+    // with the user's separator.
+    m_form->transmissionTab().source->setCurrentIndex(2);
+    const QString separator = widgets::TApplication::instance().decimalSeparator();
+    const QString lamp = (inEnglish() ? QStringLiteral("# Mercury lamp (6 lines from 404@66 to 579@07 nm) · 1200 "
+                                                       "lines/mm · order 1 · Deviation\n")
+                                      : QStringLiteral("# Lampe à mercure (6 raies de 404@66 à 579@07 nm) · 1200 "
+                                                       "traits/mm · ordre 1 · Déviation\n"))
+                             .replace(u'@', separator);
+    QVERIFY(QFile::remove(file));
+    const QByteArray lit = fileBytes(saved(QStringLiteral("chart"), QStringLiteral("csv")));
+    QCOMPARE(lit.left(lit.indexOf('\n') + 1), lamp.toUtf8());
 }
 
 void TestPictureCaptions::captionOffGivesTheBarePictures_data()

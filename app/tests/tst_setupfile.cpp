@@ -15,6 +15,7 @@
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
 #include "widgets/tcheckbox.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
@@ -74,8 +75,10 @@ Shown shownOf(const TForm1 &form)
         for (const TEdit *field : tab.fields())
             shown.fields << field->text();
         shown.fields << QString::number(tab.order->value()) << QString::number(tab.allOrders->isChecked())
-                     << QString::number(tab.deviation->isChecked());
+                     << QString::number(tab.deviation->isChecked()) << tab.source->currentText()
+                     << QString::number(tab.wavelengths[0]->isEnabled());
     }
+    shown.fields << QString::number(form.findChild<QAction *>(QStringLiteral("trueColoursAction"))->isChecked());
     for (const TLineSeries *curve : form.chartTab().series) {
         for (const QPointF &point : curve->points())
             shown.points << QStringLiteral("%1 %2").arg(point.x()).arg(point.y(), 0, 'g', 9);
@@ -112,6 +115,11 @@ void typeSetup(TForm1 &form, const Setup &setup, ReportSpy &spy)
     form.ordre->setValue(setup.order);
     if (form.tousordres->isChecked() != setup.allOrders)
         QTest::mouseClick(form.tousordres, Qt::LeftButton, {}, QPoint(8, form.tousordres->height() / 2));
+    const auto source = std::find(std::begin(optics::sources), std::end(optics::sources), setup.source);
+    form.reflectionTab().source->setCurrentIndex(int(source - std::begin(optics::sources)));
+    QAction *colours = form.findChild<QAction *>(QStringLiteral("trueColoursAction"));
+    if (colours->isChecked() != setup.trueColours)
+        colours->trigger();
     for (std::size_t i = 0; i < tabs.size(); ++i) {
         form.PageControl1->setActivePage(tabs[i]->page);
         type(tabs[i]->incidence, setup.tabs[i].incidence);
@@ -171,6 +179,7 @@ private Q_SLOTS:
     void savedFileReadsBack();
     void recentSetupsMenu();
     void defaultsGoBackToTheStart();
+    void viewColoursStayUnlessNamed();
     void menuEntriesAreNamedAndKeyed();
 
 private:
@@ -226,6 +235,21 @@ void TestSetupFile::openingShowsWhatTypingShows_data()
     QTest::newRow("a wavelength of letters")
         << withFields(defaults, QStringLiteral("abc"), QStringLiteral("1200")) << true;
     QTest::newRow("an empty line density") << withFields(lesson, QStringLiteral("550"), QString()) << true;
+    Setup mercury = lesson;
+    mercury.source = optics::LightSource::Mercury;
+    mercury.order = 1;
+    mercury.page = SetupPage::Reflection;
+    QTest::newRow("a mercury lamp, 600 lines, on reflection") << mercury << false;
+    Setup white = each;
+    white.source = optics::LightSource::WhiteLight;
+    white.trueColours = true;
+    QTest::newRow("white light in true colours, all orders, the chart") << white << false;
+    Setup hydrogen = defaults;
+    hydrogen.source = optics::LightSource::Hydrogen;
+    hydrogen.trueColours = true;
+    hydrogen.order = -1;
+    hydrogen.page = SetupPage::Transmission;
+    QTest::newRow("a hydrogen lamp in true colours, order -1, transmission") << hydrogen << false;
     Setup noRay = defaults;
     noRay.order = 3;
     QTest::newRow("no ray in the third order") << noRay << true;
@@ -238,12 +262,13 @@ void TestSetupFile::openingShowsWhatTypingShows()
     const QString file = path(QStringLiteral("lesson.talvin"));
     writeSetupFile(file, setup);
 
+    // Both made before either changes the remembered view.
     const auto typed = buildFormWithChart();
+    const auto opened = buildFormWithChart();
     typed->show();
     ReportSpy typing;
     typeSetup(*typed, setup, typing);
 
-    const auto opened = buildFormWithChart();
     opened->show();
     ReportSpy opening;
     openThroughDialog(*opened, file);
@@ -290,6 +315,9 @@ void TestSetupFile::badFileIsRefusedAndChangesNothing_data()
                                              << "ligne 4 : allOrders : l'une des valeurs false, true";
     QTest::newRow("a version from the future")
         << QByteArray("[Talvin]\nversion=2\norder=2\n") << "ligne 2 : version 2, plus récente";
+    QTest::newRow("a lamp, then colours that are no truth")
+        << header + "source=mercury\ntrueColours=maybe\n"
+        << "ligne 4 : trueColours : l'une des valeurs false, true";
     QTest::newRow("a key twice") << header + "order=2\norder=-10\n"
                                  << "ligne 4 : la clé « order » est déjà";
     QTest::newRow("a value out of range") << header + "reflection.alpha=60\norder=-10\n"
@@ -445,6 +473,8 @@ void TestSetupFile::defaultsGoBackToTheStart()
         TApplication::instance().runReported([&form, &changed]() { form->openSetup(changed); });
         QCOMPARE(spy.messages().size(), 1);
     }
+    // A lamp traces nothing of the field that does not parse.
+    form->transmissionTab().source->setCurrentIndex(6);
     ReportSpy spy;
     form->PageControl1->setActivePage(form->TabSheet3);
     fresh->PageControl1->setActivePage(fresh->TabSheet3);
@@ -452,6 +482,31 @@ void TestSetupFile::defaultsGoBackToTheStart()
     QVERIFY2(spy.texts().isEmpty(), qPrintable(spy.texts().join(u'|')));
     QVERIFY(form->setup() == fresh->setup());
     QVERIFY(shownOf(*form) == shownOf(*fresh));
+}
+
+// The colours are the view's: a file without the key and the defaults leave
+// them as the user set them; a file that names them sets them.
+void TestSetupFile::viewColoursStayUnlessNamed()
+{
+    const auto form = buildFormWithChart();
+    form->show();
+    QAction *colours = action(*form, "trueColoursAction");
+    colours->trigger();
+    QVERIFY(form->trueColours);
+    const QString file = path(QStringLiteral("old.talvin"));
+    writeFile(file, "[Talvin]\nversion=1\nsource=sodium\n");
+    openThroughDialog(*form, file);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form->setup().source, optics::LightSource::Sodium);
+    QVERIFY(form->trueColours && colours->isChecked());
+    action(*form, "defaultsAction")->trigger();
+    QCOMPARE(form->setup().source, optics::LightSource::Fields);
+    QVERIFY(form->trueColours && colours->isChecked());
+    writeFile(file, "[Talvin]\nversion=1\ntrueColours=false\n");
+    openThroughDialog(*form, file);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!form->trueColours && !colours->isChecked());
+    QVERIFY(!rememberedTrueColours());
 }
 
 // What a screen reader hears of the File menu: the set-up entries by their

@@ -29,6 +29,8 @@ Setup sample()
     setup.quantity = optics::Quantity::DiffractionAngle;
     setup.order = -2;
     setup.allOrders = true;
+    setup.source = optics::LightSource::Mercury;
+    setup.trueColours = true;
     setup.page = SetupPage::Transmission;
     return setup;
 }
@@ -59,6 +61,11 @@ void TestSetupFormat::writtenReadsBack_data()
     QTest::addColumn<Setup>("setup");
     QTest::newRow("the defaults") << Setup{};
     QTest::newRow("every choice changed") << sample();
+    for (const optics::LightSource source : optics::sources) {
+        Setup lit;
+        lit.source = source;
+        QTest::addRow("light source %d", int(source)) << lit;
+    }
     QTest::newRow("letters") << withFields(QStringLiteral("abc"));
     QTest::newRow("empty fields") << withFields(QString());
     QTest::newRow("a newline, a carriage return, a tab") << withFields(QStringLiteral("1\n2\r3\t4"));
@@ -87,11 +94,12 @@ void TestSetupFormat::writtenIsLineBased()
     Setup setup = withFields(QStringLiteral("a\nb") + QChar(0));
     const QByteArray written = writeSetup(setup);
     QVERIFY(written.startsWith(header()));
-    QCOMPARE(written.count('\n'), 6 + 2 * qsizetype(optics::rayCount + 2));
+    QCOMPARE(written.count('\n'), 8 + 2 * qsizetype(optics::rayCount + 2));
     for (const char byte : written)
         QVERIFY(byte == '\n' || uchar(byte) >= 0x20);
     QVERIFY(written.contains("\nreflection.alpha=a\\x0Ab\\x00\n"));
     QVERIFY(written.contains("\norder=1\n"));
+    QVERIFY(written.contains("\nsource=fields\ntrueColours=false\n"));
 }
 
 void TestSetupFormat::handWritten_data()
@@ -107,7 +115,7 @@ void TestSetupFormat::handWritten_data()
         << QByteArray("# my lesson\n\n[Talvin]\n; first\nversion=1\n\n# reflection.alpha=10\nreflection.alpha=30\n")
         << alpha;
     QTest::newRow("unknown keys and other groups ignored")
-        << header() + "source=mercury\nreflection.alpha=30\n[Other]\nreflection.alpha=99\norder=x\n"
+        << header() + "lens=convex\nreflection.alpha=30\n[Other]\nreflection.alpha=99\norder=x\n"
         << alpha;
     Setup chart = sample();
     chart.page = SetupPage::Chart;
@@ -115,6 +123,12 @@ void TestSetupFormat::handWritten_data()
     chart.allOrders = false;
     chart.quantity = optics::Quantity::Deviation;
     QTest::newRow("the choices") << header() + "page=chart\norder=9\nallOrders=false\nquantity=deviation\n" << chart;
+    Setup lit = sample();
+    lit.source = optics::LightSource::WhiteLight;
+    lit.trueColours = false;
+    QTest::newRow("white light, no true colours") << header() + "source=white\ntrueColours=false\n" << lit;
+    lit.source = optics::LightSource::Neon;
+    QTest::newRow("a lamp") << header() + "trueColours=false\nsource = neon\n" << lit;
     Setup escaped = sample();
     escaped.tabs[1].lineDensity = QStringLiteral(" 6\n0\\");
     QTest::newRow("escapes in either case") << header() + "transmission.density=\\x206\\x0a0\\\\\n" << escaped;
@@ -166,6 +180,14 @@ void TestSetupFormat::refused_data()
                                             << "ligne 3 : allOrders : l'une des valeurs false, true est attendue";
     QTest::newRow("an unknown quantity") << header() + "quantity=Deviation\n"
                                          << "ligne 3 : quantity : l'une des valeurs deviation, angle";
+    QTest::newRow("a source by its shown name")
+        << header() + "source=Lampe à mercure\n"
+        << "ligne 3 : source : l'une des valeurs fields, white, mercury, sodium, hydrogen, helium, neon est attendue, "
+           "non « Lampe à mercure »";
+    QTest::newRow("a source in capitals") << header() + "source=Mercury\n"
+                                          << "ligne 3 : source : l'une des valeurs";
+    QTest::newRow("true colours not a truth") << header() + "trueColours=on\n"
+                                              << "ligne 3 : trueColours : l'une des valeurs false, true est attendue";
     QTest::newRow("an unknown page") << header() + "page=2\n"
                                      << "ligne 3 : page : l'une des valeurs reflection, chart, transmission";
     QTest::newRow("an unknown escape") << header() + "transmission.density=12\\n\n"

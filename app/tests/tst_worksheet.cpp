@@ -10,6 +10,8 @@
 #include "tests/support/reportspy.h"
 
 #include "app/languages.h"
+#include "app/rayworkingview.h"
+#include "diagrams/raydiagram.h"
 #include "app/windowzoom.h"
 #include "app/worksheet.h"
 #include "pictures/worksheet.h"
@@ -18,6 +20,7 @@
 #include "widgets/tapplication.h"
 #include "widgets/tbutton.h"
 #include "widgets/tchart.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tedit.h"
 #include "widgets/timage.h"
 #include "widgets/tcanvas.h"
@@ -211,6 +214,9 @@ private Q_SLOTS:
     void pageThatFails_data();
     void pageThatFails();
     void exportIntoProcIsOneReport();
+    void linesOfALamp();
+    void edgesOfWhiteLight_data();
+    void edgesOfWhiteLight();
     void existingFileAsksFirst_data();
     void existingFileAsksFirst();
 
@@ -446,6 +452,79 @@ void TestWorksheet::pageThatFails()
     }
     if (unparsed)
         QVERIFY(pdf.text.contains(QStringLiteral("λ = 450, ?, 700 nm")));
+}
+
+// Each of the lamp's lines is a row on both pages, with the angle its label
+// shows in the drawing and its working; the PDF holds every angle twice.
+void TestWorksheet::linesOfALamp()
+{
+    m_form->reflectionTab().source->setCurrentIndex(2);
+    const QString fileName = m_folder->filePath(QStringLiteral("mercury.pdf"));
+    writeFile(fileName, worksheetPdf(m_form->worksheet(), QPageSize(QPageSize::A4)));
+    const checks::PdfContents pdf = checks::readPdf(fileName);
+    QVERIFY2(pdf.error.isEmpty(), qPrintable(pdf.error));
+    QCOMPARE(pagesOf(pdf), QStringLiteral("1"));
+    const QString separator = widgets::TApplication::instance().decimalSeparator();
+    for (const RayPage *tab : {&m_form->reflectionTab(), &m_form->transmissionTab()}) {
+        const std::vector<Worksheet::Row> rows = rayRows(*tab);
+        QCOMPARE(rows.size(), std::size_t(1 + 6));
+        const diagrams::RayDiagram &diagram = *tab->working->diagram();
+        QCOMPARE(diagram.lines.size(), std::size_t(6));
+        for (std::size_t i = 0; i < diagram.lines.size(); ++i) {
+            const QStringList &cells = rows[diagram.lineWorkings[i] + 1].cells;
+            QCOMPARE(cells.size(), 3);
+            QVERIFY2(cells[1].endsWith(QStringLiteral("°")), qPrintable(cells[1]));
+            QVERIFY2(diagram.lines[i].caption.endsWith(cells[1]),
+                     qPrintable(diagram.lines[i].caption + QStringLiteral(" | ") + cells[1]));
+            QVERIFY2(pdf.text.count(cells[1]) >= 2, qPrintable(cells[1] + QStringLiteral(" in ") + pdf.text));
+            // The working names the same line the row does.
+            QVERIFY2(cells[2].startsWith(cells[0]), qPrintable(cells[0] + QStringLiteral(" | ") + cells[2]));
+        }
+        QCOMPARE(rows[1].cells[0], QStringLiteral("Hg, 404@66 nm").replace(u'@', separator));
+        QCOMPARE(rows[6].cells[0], QStringLiteral("Hg, 579@07 nm").replace(u'@', separator));
+    }
+    QVERIFY2(pdf.text.contains(QStringLiteral("404@66").replace(u'@', separator)), qPrintable(pdf.text));
+}
+
+void TestWorksheet::edgesOfWhiteLight_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("longest");
+    QTest::addColumn<int>("leaving");
+    QTest::newRow("the first order: the whole spectrum leaves") << 1 << "780 nm" << 201;
+    // 2 × 626 × 1200 × 10⁻⁶ − sin 30° > 1.
+    QTest::newRow("the second order: the fan ends at 624 nm") << 2 << "624 nm" << 123;
+}
+
+// Of white light's hundreds of rays, the table gives the fan's two edges
+// and how many leave, not a row each.
+void TestWorksheet::edgesOfWhiteLight()
+{
+    QFETCH(int, order);
+    QFETCH(QString, longest);
+    QFETCH(int, leaving);
+    ReportSpy spy;
+    widgets::TApplication::instance().runReported([this, order]() {
+        m_form->reflectionTab().source->setCurrentIndex(1);
+        m_form->ordre->assignValue(order);
+    });
+    const std::vector<Worksheet::Row> rows = rayRows(m_form->reflectionTab());
+    QCOMPARE(rows.size(), std::size_t(4));
+    QCOMPARE(rows[1].cells.value(0), QStringLiteral("380 nm"));
+    QCOMPARE(rows[2].cells.value(0), longest);
+    for (const Worksheet::Row &edge : {rows[1], rows[2]}) {
+        QCOMPARE(edge.cells.size(), 3);
+        QVERIFY2(edge.cells[1].endsWith(QStringLiteral("°")), qPrintable(edge.cells[1]));
+        QVERIFY2(edge.cells[2].startsWith(edge.cells[0]), qPrintable(edge.cells[2]));
+    }
+    QCOMPARE(rows[3].cells.size(), 1);
+    QVERIFY2(rows[3].cells[0].contains(QStringLiteral(" %1 ").arg(leaving))
+                 && rows[3].cells[0].contains(QStringLiteral(" 201 ")),
+             qPrintable(rows[3].cells[0]));
+    // As many rays as the drawing traces, the shortest's label its angle.
+    const diagrams::RayDiagram &diagram = *m_form->reflectionTab().working->diagram();
+    QCOMPARE(int(diagram.lines.size()), leaving);
+    QVERIFY2(diagram.lines.front().caption.endsWith(rows[1].cells[1]), qPrintable(diagram.lines.front().caption));
 }
 
 // Refused by the file's own writing: one report naming the file, nothing
