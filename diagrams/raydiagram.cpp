@@ -13,6 +13,8 @@
 
 #include <QCoreApplication>
 
+#include <map>
+
 namespace diagrams {
 
 using widgets::TColor;
@@ -90,8 +92,6 @@ struct TracedRay
     // The field's index in the ray table, for a field's ray.
     std::optional<std::size_t> field;
     std::optional<optics::SpectralLine> line;
-    // Whether its label, and its other orders' numbers, are shown.
-    bool labelled;
     // Whether a wavelength without a solution is reported: white light's
     // fan simply ends there.
     bool reported;
@@ -103,7 +103,7 @@ std::vector<TracedRay> fieldRays(const RayDiagramLayout &layout, const optics::C
     std::vector<TracedRay> rays;
     for (std::size_t i = 0; i < optics::rayCount; ++i)
         rays.push_back({state.lambdas[i], diagram.colours[i], QPoint(layout.labelLeftOffsets[i], layout.labelTopOffset),
-                        i, std::nullopt, true, true});
+                        i, std::nullopt, true});
     return rays;
 }
 
@@ -113,11 +113,9 @@ std::vector<TracedRay> lineRays(const RayDiagramLayout &layout, optics::LightSou
     const bool lamp = source != optics::LightSource::WhiteLight;
     std::vector<TracedRay> rays;
     rays.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const bool edge = i == 0 || i + 1 == lines.size();
-        rays.push_back({static_cast<float>(lines[i].nanometres), lineColour(lines[i].nanometres),
-                        QPoint(0, layout.labelTopOffset), std::nullopt, lines[i], lamp || edge, lamp});
-    }
+    for (const optics::SpectralLine &line : lines)
+        rays.push_back({static_cast<float>(line.nanometres), lineColour(line.nanometres),
+                        QPoint(0, layout.labelTopOffset), std::nullopt, line, lamp});
     return rays;
 }
 
@@ -126,8 +124,6 @@ QString captionOf(const TracedRay &ray, float quantity, const std::string &decim
     const QString angle = QString::fromStdString(optics::angleText(quantity, decimalSeparator));
     if (!ray.line)
         return angle;
-    if (!ray.labelled)
-        return {};
     return QCoreApplication::translate("RayDiagram", "%1 nm : %2")
         .arg(QString::fromStdString(optics::wavelengthText(ray.line->nanometres, decimalSeparator)), angle);
 }
@@ -139,11 +135,30 @@ void addOtherOrders(const RayDiagramLayout &layout, const RayDiagramInputs &inpu
     for (std::int32_t order = -optics::highestOrder; order <= optics::highestOrder; ++order) {
         if (order == 0 || order == inputs.order)
             continue;
-        if (auto ray = otherOrder(layout, inputs, frame, state, traced.lambda, order, colour, traced.labelOffset)) {
-            if (!traced.labelled)
-                ray->caption.clear();
+        if (auto ray = otherOrder(layout, inputs, frame, state, traced.lambda, order, colour, traced.labelOffset))
             diagram.otherOrders.push_back(std::move(*ray));
-        }
+    }
+}
+
+// White light's fan is labelled at its edges alone, in each order: the
+// shortest and the longest wavelength that leave, which past the first
+// order may fall short of the spectrum's end.
+void labelFanEdges(RayDiagram &diagram)
+{
+    for (std::size_t i = 1; i + 1 < diagram.lines.size(); ++i)
+        diagram.lines[i].caption.clear();
+    // The other orders' rays go wavelength by wavelength, each wavelength's
+    // orders in turn: an order's first and last rays are its fan's edges.
+    std::map<QString, std::pair<std::size_t, std::size_t>> edges;
+    for (std::size_t i = 0; i < diagram.otherOrders.size(); ++i) {
+        const auto [at, first] = edges.try_emplace(diagram.otherOrders[i].caption, i, i);
+        if (!first)
+            at->second.second = i;
+    }
+    for (std::size_t i = 0; i < diagram.otherOrders.size(); ++i) {
+        const auto &[low, high] = edges.at(diagram.otherOrders[i].caption);
+        if (i != low && i != high)
+            diagram.otherOrders[i].caption.clear();
     }
 }
 
@@ -226,6 +241,8 @@ void solve(const RayDiagramLayout &layout, const RayDiagramInputs &inputs, optic
         if (inputs.allOrders)
             addOtherOrders(layout, inputs, frame, state, ray, diagram);
     }
+    if (inputs.source == optics::LightSource::WhiteLight)
+        labelFanEdges(diagram);
     if (!withoutSolution.empty())
         throw optics::InvalidOperation(std::move(withoutSolution));
 }

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void mercuryLines_data();
     void mercuryLines();
     void whiteLightFanInEachOrder();
+    void whiteLightFanEndsWhereItStopsLeaving();
     void linesWithoutSolution_data();
     void linesWithoutSolution();
     void zeroOrderIsOneGreyRay();
@@ -162,6 +164,31 @@ void TestRayDiagramSources::whiteLightFanInEachOrder()
     // up to 1 / (3 × 0.0006) = 555.6 nm, 380 to 554, 88 rays each, and ±4 up
     // to 416.7 nm, 19 rays each.
     QCOMPARE(diagram.otherOrders.size(), std::size_t(1 + 3 * 201 + 2 * 88 + 2 * 19));
+}
+
+// At 1200 lines/mm the second order leaves up to 1 / (2 × 0.0012) = 416.7 nm:
+// its fan, 380 to 416 nm, is labelled at those two edges, at
+// arcsin 0.912 = 65.7832° and arcsin 0.9984 = 86.7584°, and so are the
+// other orders' fans at theirs.
+void TestRayDiagramSources::whiteLightFanEndsWhereItStopsLeaving()
+{
+    optics::CalcState state;
+    const RayDiagram diagram =
+        computeRayDiagram(diagrams::reflection, inputs(LightSource::WhiteLight, "1200", 2, true), state);
+    QCOMPARE(diagram.lines.size(), std::size_t(19));
+    QVERIFY(diagram.lines.front().caption.startsWith(QLatin1String("380 nm : ")));
+    QVERIFY2(diagram.lines.back().caption.startsWith(QLatin1String("416 nm : ")), qPrintable(diagram.lines.back().caption));
+    QVERIFY(std::fabs(angleOf(diagram.lines.front()) - 65.7832) < pixelAngle);
+    QVERIFY(std::fabs(angleOf(diagram.lines.back()) - 86.7584) < pixelAngle);
+    for (std::size_t i = 1; i + 1 < diagram.lines.size(); ++i)
+        QVERIFY(diagram.lines[i].caption.isEmpty());
+    // The first order's whole fan and the minus second's, numbered at their
+    // edges: two numbers each.
+    for (const char *order : {"1", "-1", "-2"}) {
+        const auto numbered = std::count_if(diagram.otherOrders.begin(), diagram.otherOrders.end(),
+                                            [order](const ShownRay &ray) { return ray.caption == QLatin1String(order); });
+        QCOMPARE(numbered, 2);
+    }
 }
 
 void TestRayDiagramSources::linesWithoutSolution_data()
