@@ -137,8 +137,15 @@ void TCanvas::paint(QPainter &painter, bool transparent) const
 {
     const QRgb key = m_bitmap.pixel(0, m_bitmap.height() - 1);
     const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
-    if (raster && painter.deviceTransform().type() <= QTransform::TxTranslate)
-        painter.drawImage(0, 0, transparent ? withKeyTransparent(m_bitmap, key) : m_bitmap);
+    if (raster && painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        // In bands too short for Qt to share the copy out among its worker
+        // threads: for a drawing this size, waking them costs more than the
+        // copy, on every step of a drag.
+        const QImage shown = transparent ? withKeyTransparent(m_bitmap, key) : m_bitmap;
+        constexpr int band = 64;
+        for (int top = 0; top < shown.height(); top += band)
+            painter.drawImage(QPoint(0, top), shown, QRect(0, top, shown.width(), std::min(band, shown.height() - top)));
+    }
     else if (transparent && raster)
         paintTransparentList(painter, key);
     else
