@@ -37,12 +37,20 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
         std::swap(y1, y2);
     const QRgb pen = toQColor(m_pen).rgb();
     const QRgb brush = toQColor(m_brush).rgb();
-    m_drawing.append(DrawingList::Rectangle{QRect(x1, y1, x2 - x1, y2 - y1), pen, brush});
-    const int left = std::max(x1, 0);
-    const int right = std::min(x2, m_bitmap.width());
-    const int top = std::max(y1, 0);
-    const int bottom = std::min(y2, m_bitmap.height());
-    if (left < right && top < bottom) {
+    const QRect area(x1, y1, x2 - x1, y2 - y1);
+    m_drawing.append(DrawingList::Rectangle{area, pen, brush});
+    // White on what is still white changes nothing: a clearing of the whole
+    // drawing writes only where something was drawn since the last one.
+    const QRgb white = qRgb(255, 255, 255);
+    const bool clearing = pen == white && brush == white;
+    const QRect written = (clearing ? area & m_inked : area) & m_bitmap.rect();
+    if (clearing && area.contains(m_inked))
+        m_inked = QRect();
+    else if (!clearing)
+        m_inked |= written;
+    if (!written.isEmpty()) {
+        const int left = written.left();
+        const int right = written.right() + 1;
         std::vector<QRgb> edge(std::size_t(right - left), pen);
         std::vector<QRgb> inside(std::size_t(right - left), brush);
         if (x1 == left)
@@ -52,7 +60,7 @@ void TCanvas::rectangle(int x1, int y1, int x2, int y2)
         const std::size_t copied = inside.size() * sizeof(QRgb);
         const qsizetype rowBytes = m_bitmap.bytesPerLine();
         uchar *bits = m_bitmap.bits() + left * qsizetype(sizeof(QRgb));
-        for (int y = top; y < bottom; ++y) {
+        for (int y = written.top(); y <= written.bottom(); ++y) {
             const std::vector<QRgb> &row = y == y1 || y == y2 - 1 ? edge : inside;
             std::memcpy(bits + y * rowBytes, row.data(), copied);
         }
@@ -95,8 +103,14 @@ void TCanvas::polyline(QPoint from, QPoint to)
             y += stepY;
         }
     }
-    if (from != to)
+    if (from != to) {
+        // Both end pixels within: normalized() would leave them out of a
+        // line drawn up or to the left.
+        m_inked |= QRect(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                         QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())))
+                   & m_bitmap.rect();
         m_drawing.append(DrawingList::Line{from, to, pen, QRect(from, last).normalized()});
+    }
     m_changed();
 }
 
@@ -110,6 +124,7 @@ void TCanvas::draw(int x, int y, const TBitmap &picture)
     // The list keeps the pixels as they landed, so that both agree exactly.
     const QRect landed = QRect(at, picture.picture().size()) & m_bitmap.rect();
     if (!landed.isEmpty()) {
+        m_inked |= landed;
         const QImage &sharper = picture.sharper();
         const QRect part(2 * (landed.topLeft() - at), 2 * landed.size());
         m_drawing.append(DrawingList::Picture{landed.topLeft(), m_bitmap.copy(landed),
@@ -122,8 +137,15 @@ void TCanvas::paint(QPainter &painter, bool transparent) const
 {
     const QRgb key = m_bitmap.pixel(0, m_bitmap.height() - 1);
     const bool raster = painter.paintEngine()->type() == QPaintEngine::Raster;
-    if (raster && painter.deviceTransform().type() <= QTransform::TxTranslate)
-        painter.drawImage(0, 0, transparent ? withKeyTransparent(m_bitmap, key) : m_bitmap);
+    if (raster && painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        // In bands too short for Qt to share the copy out among its worker
+        // threads: for a drawing this size, waking them costs more than the
+        // copy, on every step of a drag.
+        const QImage shown = transparent ? withKeyTransparent(m_bitmap, key) : m_bitmap;
+        constexpr int band = 64;
+        for (int top = 0; top < shown.height(); top += band)
+            painter.drawImage(QPoint(0, top), shown, QRect(0, top, shown.width(), std::min(band, shown.height() - top)));
+    }
     else if (transparent && raster)
         paintTransparentList(painter, key);
     else

@@ -47,6 +47,8 @@ private:
 
     QImage m_bitmap;
     DrawingList m_drawing;
+    // Bounds every pixel of the bitmap that may not be white.
+    QRect m_inked;
     std::function<void()> m_changed;
     TColor m_pen = clBlack;
     TColor m_brush = clWhite;

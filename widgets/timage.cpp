@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace widgets {
 
 TImage::TImage(QWidget *parent)
@@ -20,7 +22,10 @@ TImage::TImage(QWidget *parent)
 TCanvas &TImage::canvas()
 {
     if (!m_canvas)
+    {
         m_canvas = std::make_unique<TCanvas>(designSize(), [this]() { pictureChanged(); });
+        followCover();
+    }
     return *m_canvas;
 }
 
@@ -32,7 +37,27 @@ QSize TImage::designSize() const
 void TImage::setTransparent(bool transparent)
 {
     m_transparent = transparent;
+    followCover();
     update();
+}
+
+// Where the drawing covers every pixel of the image, the page need not
+// paint its ground beneath first: on a drag that is a good part of each
+// step. Zoomed, or at a fractional device scale, the drawing's edges may
+// fall within a pixel and the ground must show through them.
+void TImage::followCover()
+{
+    const qreal ratio = devicePixelRatioF();
+    const bool covers = m_canvas && !m_transparent && zoom::factorOf(this) == 1 && ratio == std::floor(ratio)
+                        && QRect(QPoint(0, 0), m_canvas->bitmap().size()).contains(rect());
+    if (covers != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
+void TImage::resizeEvent(QResizeEvent *event)
+{
+    followCover();
+    QWidget::resizeEvent(event);
 }
 
 void TImage::setLink(const QString &spokenName, const QString &address)

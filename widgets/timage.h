@@ -56,9 +56,11 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void pictureChanged();
+    void followCover();
 
     std::unique_ptr<TCanvas> m_canvas;
     FocusFrame m_focusFrame;

@@ -4,11 +4,35 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QPalette>
 
 #include <cmath>
 
 namespace widgets {
+
+namespace {
+
+// Every recompute measures each label for its caption, mostly unchanged,
+// and measuring a text is most of the cost of placing it: the sizes are
+// kept per font and caption. A drag brings new captions at every step, so
+// the store is emptied now and then rather than left to grow.
+struct MeasuredText
+{
+    QFont font;
+    QString caption;
+
+    bool operator==(const MeasuredText &other) const = default;
+};
+
+size_t qHash(const MeasuredText &text, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, text.font, text.caption);
+}
+
+constexpr qsizetype measuredKept = 2048;
+
+}
 
 TLabel::TLabel(const QString &caption, QWidget *parent)
     : QLabel(caption, parent)
@@ -23,7 +47,7 @@ void TLabel::setCaption(const QString &caption)
     if (caption == text())
         return;
     setText(caption);
-    resize(sizeHint());
+    fitCaption();
     nameAfterCaption();
 }
 
@@ -76,14 +100,29 @@ void TLabel::setLeft(int left)
 void TLabel::moveTo(QPoint design)
 {
     zoom::setDesignGeometry(this, QRect(design, zoom::designGeometry(this).size()));
-    resize(sizeHint());
+    fitCaption();
+}
+
+// Measured as QLabel measures itself, but from the sizes kept, which the
+// placing of the labels has most often just measured.
+void TLabel::fitCaption()
+{
+    resize(sizeFor(font(), text()));
 }
 
 // As QLabel measures a plain text with no margin, indent or frame: its
 // bounding box, left-aligned, in a field too large to wrap it.
 QSize TLabel::sizeFor(const QFont &font, const QString &caption)
 {
-    return QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, caption).size();
+    static QHash<MeasuredText, QSize> measured;
+    MeasuredText text{font, caption};
+    if (const auto known = measured.constFind(text); known != measured.cend())
+        return *known;
+    if (measured.size() >= measuredKept)
+        measured.clear();
+    const QSize size = QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, caption).size();
+    measured.insert(std::move(text), size);
+    return size;
 }
 
 QSize TLabel::designSizeFor(const QString &caption) const

@@ -47,6 +47,7 @@ public:
 private:
     void nameAfterCaption();
     void moveTo(QPoint design);
+    void fitCaption();
 
     QString m_spokenPrefix;
     qreal m_zoom = 1;

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void clippedLine();
     void drawPicture_data();
     void drawPicture();
+    void clearingLeavesNothingBehind_data();
+    void clearingLeavesNothingBehind();
     void listHoldsWhatWasDrawn();
     void listNeverGrows_data();
     void listNeverGrows();
@@ -299,6 +301,65 @@ void TestTCanvas::drawPicture()
             QVERIFY2(canvas.bitmap().pixel(x, y) == expected, qPrintable(where(QPoint(x, y))));
         }
     }
+}
+
+void TestTCanvas::clearingLeavesNothingBehind_data()
+{
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<QRect>("cleared");
+
+    const QRect whole(0, 0, 20, 15);
+    QTest::newRow("line") << QStringLiteral("line") << whole;
+    QTest::newRow("line leaving the bitmap") << QStringLiteral("long line") << whole;
+    QTest::newRow("coloured rectangle") << QStringLiteral("rectangle") << whole;
+    QTest::newRow("picture") << QStringLiteral("picture") << whole;
+    QTest::newRow("everything") << QStringLiteral("line,long line,rectangle,picture") << whole;
+    QTest::newRow("part cleared, then a line") << QStringLiteral("line,part,long line") << whole;
+    QTest::newRow("beyond the bitmap") << QStringLiteral("line,picture") << QRect(-3, -2, 30, 25);
+    QTest::newRow("a part only") << QStringLiteral("line,long line,rectangle,picture") << QRect(4, 3, 9, 8);
+}
+
+// A white rectangle leaves white wherever it lies, over whatever was drawn
+// before it, and leaves what lies outside it as it was.
+void TestTCanvas::clearingLeavesNothingBehind()
+{
+    QFETCH(QString, drawn);
+    QFETCH(QRect, cleared);
+
+    TCanvas canvas = canvasOf(QSize(20, 15));
+    QImage picture(4, 3, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (const QString &what : drawn.split(u',')) {
+        canvas.setPenColor(clRed);
+        if (what == u"line") {
+            canvas.polyline(QPoint(2, 3), QPoint(17, 12));
+        } else if (what == u"long line") {
+            canvas.polyline(QPoint(-5, 14), QPoint(40, 0));
+        } else if (what == u"rectangle") {
+            canvas.rectangle(12, 1, 19, 6);
+        } else if (what == u"picture") {
+            canvas.draw(1, 10, picture);
+        } else {
+            canvas.setPenColor(clWhite);
+            canvas.rectangle(0, 0, 10, 15);
+        }
+    }
+    const QImage before = canvas.bitmap().copy();
+    canvas.setPenColor(clWhite);
+    canvas.rectangle(cleared.left(), cleared.top(), cleared.right() + 1, cleared.bottom() + 1);
+
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const QRgb expected = cleared.contains(x, y) ? qRgb(255, 255, 255) : before.pixel(x, y);
+            QVERIFY2(canvas.bitmap().pixel(x, y) == expected, qPrintable(where(QPoint(x, y))));
+        }
+    }
+    // Drawn again after the clearing, and cleared again, the bitmap is white.
+    canvas.setPenColor(clBlue);
+    canvas.polyline(QPoint(19, 14), QPoint(0, 0));
+    canvas.setPenColor(clWhite);
+    canvas.rectangle(0, 0, 20, 15);
+    QVERIFY(drawnPixels(canvas).isEmpty());
 }
 
 void TestTCanvas::listHoldsWhatWasDrawn()

@@ -3,6 +3,7 @@
 #include "tests/support/reportspy.h"
 
 #include "widgets/timage.h"
+#include "widgets/zoom.h"
 
 #include <QMouseEvent>
 
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void canvasIsMadeOnFirstUse();
     void transparentDrawing_data();
     void transparentDrawing();
+    void groundShowsWhereTheDrawingEnds_data();
+    void groundShowsWhereTheDrawingEnds();
     void autoSizeFollowsTheBitmap();
     void click_data();
     void click();
@@ -136,6 +139,52 @@ void TestTImage::transparentDrawing()
     // The bitmap itself keeps its colours.
     QCOMPARE(canvas.pixel(8, 8), clWhite);
     QCOMPARE(canvas.pixel(3, 0), clGreen);
+}
+
+void TestTImage::groundShowsWhereTheDrawingEnds_data()
+{
+    QTest::addColumn<QSize>("grownTo");
+    QTest::addColumn<qreal>("zoom");
+
+    QTest::newRow("as drawn") << QSize(30, 20) << 1.0;
+    QTest::newRow("wider") << QSize(36, 20) << 1.0;
+    QTest::newRow("taller") << QSize(30, 26) << 1.0;
+    QTest::newRow("zoomed out, edge within a pixel") << QSize(30, 20) << 0.75;
+}
+
+// A drawing paints only its own bitmap: beyond it, and through its edges
+// when zoomed, the window's ground shows, never a pixel left unpainted.
+void TestTImage::groundShowsWhereTheDrawingEnds()
+{
+    QFETCH(QSize, grownTo);
+    QFETCH(qreal, zoom);
+
+    m_image->canvas();
+    // At 0.75, the drawing's right edge falls within the image's last column.
+    zoom::setDesignGeometry(m_image, QRect(QPoint(3, 3), grownTo));
+    zoom::setFactor(m_window.get(), zoom);
+    zoom::zoomPage(m_window.get(), 1, zoom);
+    QCoreApplication::processEvents();
+
+    // Painted over what lay there before: black.
+    QImage shown(m_window->size(), QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    m_window->render(&shown);
+    const QRect image = m_image->geometry();
+    QCOMPARE(fromQColor(shown.pixelColor(image.topLeft() + QPoint(5, 5))), clWhite);
+    // Along the last row and column, each pixel is the drawing's white, the
+    // ground's colour or a blend of the two.
+    const QColor groundColour = toQColor(parentColour);
+    const auto onGroundOrWhite = [&](QPoint at) {
+        const QColor pixel = shown.pixelColor(at);
+        return pixel.red() >= groundColour.red() && pixel.green() >= groundColour.green()
+               && pixel.blue() >= groundColour.blue();
+    };
+    for (int x = image.left(); x <= image.right(); ++x)
+        QVERIFY2(onGroundOrWhite(QPoint(x, image.bottom())), qPrintable(QString::number(x)));
+    for (int y = image.top(); y <= image.bottom(); ++y)
+        QVERIFY2(onGroundOrWhite(QPoint(image.right(), y)), qPrintable(QString::number(y)));
+    zoom::setFactor(m_window.get(), 1);
 }
 
 void TestTImage::autoSizeFollowsTheBitmap()

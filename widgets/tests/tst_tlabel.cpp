@@ -24,6 +24,8 @@ private Q_SLOTS:
     void captionIsPlainText();
     void designSizeIsTheSizeAtZoomOne_data();
     void designSizeIsTheSizeAtZoomOne();
+    void sameCaptionInAnotherFontIsMeasuredAgain_data();
+    void sameCaptionInAnotherFontIsMeasuredAgain();
     void moveKeepsTheOtherCoordinate();
     void backgroundHidesWhatLiesBeneath();
 
@@ -132,6 +134,49 @@ void TestTLabel::designSizeIsTheSizeAtZoomOne()
     QCOMPARE(label->designSizeFor(caption), measured);
     QCOMPARE(TLabel::sizeFor(label->font(), caption), label->size());
     widgets::zoom::setFactor(m_window.get(), 1);
+}
+
+void TestTLabel::sameCaptionInAnotherFontIsMeasuredAgain_data()
+{
+    QTest::addColumn<QFont>("first");
+    QTest::addColumn<QFont>("second");
+
+    QFont base(QStringLiteral("Liberation Sans"));
+    base.setPixelSize(11);
+    QFont larger = base;
+    larger.setPixelSize(13);
+    QFont bold = base;
+    bold.setBold(true);
+    QFont spaced = base;
+    spaced.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    QFont serif = base;
+    serif.setFamily(QStringLiteral("Liberation Serif"));
+    QTest::newRow("larger") << base << larger;
+    QTest::newRow("bold") << base << bold;
+    QTest::newRow("letter spacing") << base << spaced;
+    QTest::newRow("other family") << base << serif;
+    QTest::newRow("zoomed") << base << widgets::zoom::scaled(base, 1.75);
+    QTest::newRow("zoomed back") << widgets::zoom::scaled(base, 1.75) << base;
+}
+
+// Sizes measured once are kept: a caption measured in one font must not
+// lend its size to the same caption in another, nor at another zoom.
+void TestTLabel::sameCaptionInAnotherFontIsMeasuredAgain()
+{
+    QFETCH(QFont, first);
+    QFETCH(QFont, second);
+
+    const QString caption = QStringLiteral("incident: -32,68 °");
+    const auto fresh = [&](const QFont &font) {
+        return QFontMetrics(font).boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, caption).size();
+    };
+    QVERIFY(fresh(first) != fresh(second));
+    QCOMPARE(TLabel::sizeFor(first, caption), fresh(first));
+    QCOMPARE(TLabel::sizeFor(second, caption), fresh(second));
+    QCOMPARE(TLabel::sizeFor(first, caption), fresh(first));
+    const QSize atTwo = TLabel::designSizeFor(first, 2, caption);
+    const QSize zoomedByTwo = fresh(widgets::zoom::scaled(first, 2));
+    QCOMPARE(atTwo, fresh(first).expandedTo(QSize((zoomedByTwo.width() + 1) / 2, (zoomedByTwo.height() + 1) / 2)));
 }
 
 void TestTLabel::moveKeepsTheOtherCoordinate()
