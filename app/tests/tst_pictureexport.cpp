@@ -496,7 +496,8 @@ void TestPictureExport::pageAddedByItsRowHasItsPictureAndZoom()
     drawing->canvas().rectangle(0, 0, 200, 100);
     const WindowPage row{added, drawing, &drawing->PictureMenu,
                          [added, drawing]() {
-                             return PagePicture{added, zoom::designGeometry(drawing), QStringLiteral("added"), {}, {}};
+                             return PagePicture{added, zoom::designGeometry(drawing), QStringLiteral("added"), {}, {},
+                                                {}};
                          }};
     m_form->addPage(row);
     QCOMPARE(drawing->geometry(), zoom::scaled(QRect(20, 10, 200, 100), 1.5));
