@@ -121,8 +121,9 @@ void nameControls(const RayPage &reflection, const RayPage &transmission, widget
     showTabTip(pages, reflection.page,
                AccessibleNames::tr("Le réseau en réflexion : le rayon incident et les rayons diffractés, du même côté"));
     showTabTip(pages, &chartPage,
-               AccessibleNames::tr("L'angle choisi selon l'angle d'incidence, de 0 à 90°, pour les trois longueurs "
-                                   "d'onde du réseau en réflexion"));
+               AccessibleNames::tr("L'angle choisi selon l'angle d'incidence, de 0 à 90°, pour la lumière du réseau "
+                                   "en réflexion : ses trois longueurs d'onde, les raies d'une lampe ou la lumière "
+                                   "blanche"));
     showTabTip(pages, transmission.page,
                AccessibleNames::tr("Le réseau en transmission : les rayons diffractés de l'autre côté du réseau"));
 }

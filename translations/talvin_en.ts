@@ -103,10 +103,6 @@
         <translation>The reflection grating: the incident ray and the diffracted rays, on the same side</translation>
     </message>
     <message>
-        <source>L&apos;angle choisi selon l&apos;angle d&apos;incidence, de 0 à 90°, pour les trois longueurs d&apos;onde du réseau en réflexion</source>
-        <translation>The chosen angle against the angle of incidence, from 0 to 90°, for the three wavelengths of the reflection grating</translation>
-    </message>
-    <message>
         <source>Le réseau en transmission : les rayons diffractés de l&apos;autre côté du réseau</source>
         <translation>The transmission grating: the diffracted rays on the far side of the grating</translation>
     </message>
@@ -121,6 +117,10 @@
     <message>
         <source>La lumière qui éclaire le réseau : les trois longueurs d&apos;onde saisies, la lumière blanche de 380 à 780 nm en éventail, ou les raies d&apos;une lampe, chacune dans sa couleur ; la même sur les deux schémas et le graphique ; flèches ↑ ↓ : source suivante, précédente</source>
         <translation>The light on the grating: the three wavelengths typed, white light from 380 to 780 nm as a fan, or a lamp&apos;s lines, each in its colour; the same on both diagrams and the chart; arrows ↑ ↓: next, previous source</translation>
+    </message>
+    <message>
+        <source>L&apos;angle choisi selon l&apos;angle d&apos;incidence, de 0 à 90°, pour la lumière du réseau en réflexion : ses trois longueurs d&apos;onde, les raies d&apos;une lampe ou la lumière blanche</source>
+        <translation>The chosen angle against the angle of incidence, from 0 to 90°, for the reflection grating&apos;s light: its three wavelengths, a lamp&apos;s lines or white light</translation>
     </message>
 </context>
 <context>

@@ -283,8 +283,9 @@ void TestAccessibility::everyControlsTipIsItsDescription_data()
          QStringLiteral("Labels each ray with its diffraction angle β, counted from the normal; for both diagrams and "
                         "the chart")},
         {{true, QStringLiteral("TabSheet2")},
-         QStringLiteral("The chosen angle against the angle of incidence, from 0 to 90°, for the three wavelengths of "
-                        "the reflection grating; Ctrl+Tab, Ctrl+Shift+Tab: next, previous tab")},
+         QStringLiteral("The chosen angle against the angle of incidence, from 0 to 90°, for the reflection "
+                        "grating's light: its three wavelengths, a lamp's lines or white light; Ctrl+Tab, "
+                        "Ctrl+Shift+Tab: next, previous tab")},
     };
     QStringList controls;
     for (const char *tab : {"", "2"}) {
