@@ -10,6 +10,7 @@
 // with QPainter, the field's text set, the same region rendered. After the
 // table each step's time over its floor's, and the full-screen steps' times
 // against 8 ms.
+#include "benchmarkrun.h"
 #include "ratioreporter.h"
 
 #include "app/raypage.h"
@@ -40,15 +41,6 @@
 namespace {
 
 TForm1 *form = nullptr;
-
-// The zoom a 1920 x 1080 screen gives in full screen, the menu bar above
-// the content at about its zoomed height.
-int fullScreenPercent()
-{
-    const int menu = form->MainMenu1->sizeHint().height();
-    const qreal fit = std::min(1920.0 / 776, (1080.0 - 2.25 * menu) / 470);
-    return int(fit * 100);
-}
 
 // On the incident ray at that angle, in the drawing's coordinates at its
 // zoom, 250 pixels at zoom 1 from the meeting point.
@@ -187,7 +179,7 @@ void reflectionStep(benchmark::State &state)
 }
 void reflectionStepFull(benchmark::State &state)
 {
-    dragStep(state, false, fullScreenPercent());
+    dragStep(state, false, fullScreenPercent(*form));
 }
 void transmissionStep(benchmark::State &state)
 {
@@ -195,7 +187,7 @@ void transmissionStep(benchmark::State &state)
 }
 void transmissionStepFull(benchmark::State &state)
 {
-    dragStep(state, true, fullScreenPercent());
+    dragStep(state, true, fullScreenPercent(*form));
 }
 void stepFloor(benchmark::State &state)
 {
@@ -203,7 +195,7 @@ void stepFloor(benchmark::State &state)
 }
 void stepFloorFull(benchmark::State &state)
 {
-    dragStepFloor(state, form->reflectionTab(), fullScreenPercent());
+    dragStepFloor(state, form->reflectionTab(), fullScreenPercent(*form));
 }
 BENCHMARK(reflectionStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(reflectionStepFull)->Unit(benchmark::kMicrosecond);
@@ -258,16 +250,9 @@ int main(int argc, char **argv)
     window.show();
     QCoreApplication::processEvents();
     window.hide();
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char *> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     DragReporter reporter({{"reflectionStep", "stepFloor", 1.0},
                            {"transmissionStep", "stepFloor", 1.0},
                            {"reflectionStepFull", "stepFloorFull", 1.0},
                            {"transmissionStepFull", "stepFloorFull", 1.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runInterleaved(argc, argv, reporter);
 }

@@ -9,6 +9,7 @@
 // drawing area on a HiDPI screen. Moving the current angle's line and
 // moving the readout by one degree must each cost at most a bare chart's
 // redraw.
+#include "benchmarkrun.h"
 #include "ratioreporter.h"
 
 #include "app/startup.h"
@@ -287,15 +288,6 @@ void reflectionRepaint(benchmark::State &state)
 }
 BENCHMARK(reflectionRepaint);
 
-// The zoom a 1920 x 1080 screen gives in full screen, the menu bar above
-// the content at about its zoomed height.
-int fullScreenPercent()
-{
-    const int menu = form->MainMenu1->sizeHint().height();
-    const qreal fit = std::min(1920.0 / 776, (1080.0 - 2.25 * menu) / 470);
-    return int(fit * 100);
-}
-
 // The reflection page recomputed and painted whole, as the screen paints
 // it, at a zoom; the zoom is undone after.
 void atZoom(benchmark::State &state, int percent, bool repaint)
@@ -321,7 +313,7 @@ BENCHMARK(reflectionRecomputeZoom200);
 
 void reflectionRecomputeFullScreen(benchmark::State &state)
 {
-    atZoom(state, fullScreenPercent(), false);
+    atZoom(state, fullScreenPercent(*form), false);
 }
 BENCHMARK(reflectionRecomputeFullScreen);
 
@@ -339,7 +331,7 @@ BENCHMARK(reflectionPageRepaintZoom200);
 
 void reflectionPageRepaintFullScreen(benchmark::State &state)
 {
-    atZoom(state, fullScreenPercent(), true);
+    atZoom(state, fullScreenPercent(*form), true);
 }
 BENCHMARK(reflectionPageRepaintFullScreen);
 
@@ -455,21 +447,11 @@ int main(int argc, char **argv)
     form = &window;
     window.PageControl1->setActivePage(window.TabSheet2);
     showOnce(window, window.size());
-    // The repetitions of the benchmarks and of their floors take turns, so
-    // that a change in the machine's load falls on both alike; a flag given
-    // on the command line still wins.
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char *> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter({{"reflectionRecompute", "recomputeFloor", 1.3},
                             {"transmissionRecompute", "recomputeFloor", 1.3},
                             {"incidenceSweep", "sweepFloor", 2.0},
                             {"fullScreenResize", "fullScreenFloor", 2.0},
                             {"currentAngleMove", "chartRedrawFloor", 1.0},
                             {"readoutMove", "chartRedrawFloor", 1.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runInterleaved(argc, argv, reporter);
 }

@@ -7,6 +7,7 @@
 // 600 lines/mm more orders leave the grating, and the time per ray is the
 // same. Each is set against its floor, the same count of lines and labels
 // painted in bare Qt at the same scale.
+#include "benchmarkrun.h"
 #include "ratioreporter.h"
 
 #include "app/raypage.h"
@@ -33,15 +34,6 @@ namespace {
 
 TForm1 *form = nullptr;
 
-// The zoom a 1920 x 1080 screen gives in full screen, the menu bar above
-// the content at about its zoomed height.
-int fullScreenPercent()
-{
-    const int menu = form->MainMenu1->sizeHint().height();
-    const qreal fit = std::min(1920.0 / 776, (1080.0 - 2.25 * menu) / 470);
-    return int(fit * 100);
-}
-
 // The rays a white-light diagram in every order draws at that density, the
 // incident one included, as the program computes them.
 std::size_t raysAt(const char *lines)
@@ -67,7 +59,7 @@ void countRays(benchmark::State &state, std::size_t rays)
 // the angle recomputes it, and the page painted whole.
 void whiteLight(benchmark::State &state, const char *lines)
 {
-    const int percent = fullScreenPercent();
+    const int percent = fullScreenPercent(*form);
     form->Zoom->setPercent(percent);
     form->ntxt->setText(QLatin1String(lines));
     form->reflectionTab().source->setCurrentIndex(1);
@@ -95,7 +87,7 @@ BENCHMARK_CAPTURE(whiteLight, 600, "600");
 void bareQt(benchmark::State &state, const char *lines)
 {
     const std::size_t rays = raysAt(lines);
-    const qreal scale = fullScreenPercent() / 100.0;
+    const qreal scale = fullScreenPercent(*form) / 100.0;
     QImage picture(600, 400, QImage::Format_RGB32);
     QImage screen((QSizeF(776, 470) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     std::vector<std::pair<QLine, QColor>> drawn;
@@ -147,14 +139,7 @@ int main(int argc, char **argv)
     window.show();
     QCoreApplication::processEvents();
     window.hide();
-    static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-    std::vector<char *> arguments(argv, argv + argc);
-    arguments.insert(arguments.begin() + 1, interleaving);
-    int count = int(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter({{"whiteLight/1200", "bareQt/1200", 2.0},
                             {"whiteLight/600", "bareQt/600", 2.0}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runInterleaved(argc, argv, reporter);
 }
